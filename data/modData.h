@@ -1,0 +1,124 @@
+#pragma once
+
+// modData: the program-wide state through which the panels talk to one
+// another, and the routines that open the database file and its lists.
+//
+//   1. The database file
+//   2. Program-wide variables
+//   3. Open routines
+//   4. Roster and leaders fills (declared in data/Fills.h)
+//
+// Every variable starts at 0, the empty text or no object, and keeps what the
+// panels last wrote into it for the whole run. Integers are 16-bit.
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace pk {
+
+// ---- 1. The database file -------------------------------------------------
+
+// Opened by this relative name, so from the working directory; never created.
+inline constexpr const char* kDatabaseFile = "BREVOLT.MDB";
+
+// ---- 2. Program-wide variables --------------------------------------------
+
+// Current mode: 0 none, 1 league building, 2 Coach, 3 Player, 4 Accolade.
+extern std::int16_t gMode;
+// Tool picked on the tool panel: 1 Load, 3 Remove.
+extern std::int16_t gTool;
+// The table OPENTABLE opens whole: "BREVOLT", "COACH" or "PLAYER".
+extern std::string gTableName;
+extern std::string gLeagueName;
+extern std::string gTeamName;
+extern std::string gPlayerName;
+// ORDER BY column of the roster fills and of the leaders fill, and the
+// direction both share ("DESC" or "ASC"; an Accolade load writes "Desc").
+extern std::string gSortColumn;
+extern std::string gAccoladeSortColumn;
+extern std::string gSortOrder;
+// 1 while the player panel changes an existing record, 0 while it adds.
+extern std::int16_t gEditExisting;
+// Next grid row (1-based) during a fill; after it, the rows shown plus one.
+extern std::int16_t gRow;
+// Column counter of the fills; for columns 3 to 15 the ordinal shown.
+extern std::int16_t gCol;
+// Working copy of a rate of 1000 or more while its text is built.
+extern std::int16_t gRateTmp;
+// Working copy of the current row's upper-cased three-letter team.
+extern std::string gTeamAbbrev;
+// The counter on the chooser's confirmation label.
+extern std::int16_t gGameMinimum;
+
+// The leaders minimums: rates in thousandths, then counts.
+extern std::int16_t gMinAVG;
+extern std::int16_t gMinSLG;
+extern std::int16_t gMinOBP;
+extern std::int16_t gMinAB;
+extern std::int16_t gMinR;
+extern std::int16_t gMinH;
+extern std::int16_t gMin2B;
+extern std::int16_t gMin3B;
+extern std::int16_t gMinHR;
+extern std::int16_t gMinRBI;
+extern std::int16_t gMinSO;
+extern std::int16_t gMinBB;
+extern std::int16_t gMinSB;
+
+// 1 while that mode's badge fades out.
+extern std::int16_t gFadeLeague;
+extern std::int16_t gFadeCoach;
+extern std::int16_t gFadePlayer;
+extern std::int16_t gFadeAccolade;
+
+// The database object opened last.
+extern std::shared_ptr<db::Database> gDb;
+// The whole current table: the target of every find, edit, addition and
+// deletion.
+extern std::shared_ptr<db::Recordset> rsTable;
+// The chooser's and team chooser's name lists, as they stood when opened.
+extern std::shared_ptr<db::Recordset> rsPlayerNames;
+extern std::shared_ptr<db::Recordset> rsCoachTeams;
+extern std::shared_ptr<db::Recordset> rsLeagueNames;
+extern std::shared_ptr<db::Recordset> rsLeagueTeams;
+extern std::shared_ptr<db::Recordset> rsTeamLeagues;
+// The result of the leaders query.
+extern std::shared_ptr<db::Recordset> rsAccolade;
+
+// Puts every variable above back to its start value, dropping the database
+// object and the record sets. For a fresh run and for tests.
+void reset_program_state();
+
+// ---- 3. Open routines -----------------------------------------------------
+//
+// Each opens kDatabaseFile anew into gDb, in place of the object held there,
+// then its query into its record set, which stands on its first row (or at
+// its end when the query found nothing). Record sets opened earlier stay
+// usable. Nothing is caught: a missing file, a file that is no database or a
+// query the engine refuses throws db::Error to the caller.
+
+// rsTable := the whole table gTableName.
+void OPENTABLE();
+// rsPlayerNames := the distinct players of PLAYER.
+void OPENPLAYERS();
+// rsTeamLeagues := the distinct leagues of COACH for the coach team gTeamName.
+void OPENTEAMLEAGUES();
+// rsLeagueTeams := the distinct teams of BREVOLT within gLeagueName.
+void OPENLEAGUETEAMS();
+// One open, then rsPlayerNames, rsCoachTeams and rsLeagueNames, in this order.
+void OPENLISTS();
+
+}
+
+// ---- 4. Roster and leaders fills -------------------------------------------
+//
+// LISTLEAGUE, LISTCOACH, LISTPLAYER, LISTACCOLADE and FormatRate belong to
+// this module too; they are declared in data/Fills.h, included here so that a
+// panel needs this header alone.
+#if __has_include("data/Fills.h")
+#include "data/Fills.h"
+#endif

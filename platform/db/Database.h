@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/db/Param.h"
+
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace db {
+
+class Recordset;
+
+// One open database file, shared between the record sets opened on it (each
+// holds it alive). Not copyable. Every failure throws db::Error.
+class Database : public std::enable_shared_from_this<Database> {
+    struct Passkey { };
+
+public:
+    // Opens an existing database file for reading and writing, shared with
+    // other programs. Never creates it: a missing file is an Error and no file
+    // appears. A file that is not a database is refused here, not later. When
+    // another program holds the file locked the open waits about two seconds,
+    // then fails.
+    static std::shared_ptr<Database> open(const std::string& path);
+
+    // Makes a new, empty database file; refuses a path where a file exists.
+    // For the sample writer and the tests, which then add the tables.
+    static std::shared_ptr<Database> create(const std::string& path);
+
+    Database(Passkey, std::string path, sqlite3* handle);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& path() const { return m_path; }
+    bool is_open() const { return m_handle != nullptr; }
+
+    // Lets go of the file. Record sets opened on this database refuse every
+    // further use; closing twice does nothing.
+    void close();
+
+    // The whole of one of the program's tables ("SELECT * FROM name;"),
+    // updatable. `name` must be "BREVOLT", "COACH" or "PLAYER".
+    std::shared_ptr<Recordset> open_table(const std::string& name);
+
+    // The rows of one SELECT, read-only, with a value for each `?` in `sql`.
+    std::shared_ptr<Recordset> open_query(const std::string& sql, const Params& params = {});
+
+    // Runs one statement that returns no rows (the sample writer's CREATE
+    // TABLE and INSERT, the tests' own set-up).
+    void execute(const std::string& sql, const Params& params = {});
+
+    // The engine's connection, for this layer's own classes.
+    sqlite3* handle() const { return m_handle; }
+
+private:
+    static std::shared_ptr<Database> connect(const std::string& path, int flags);
+
+    std::string m_path;
+    sqlite3* m_handle { nullptr };
+};
+
+}

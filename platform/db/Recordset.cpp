@@ -1,0 +1,137 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+namespace db {
+
+Recordset::Recordset(std::shared_ptr<Database> database)
+    : m_database(std::move(database))
+{
+}
+
+Recordset::~Recordset() = default;
+
+void Recordset::check_open() const
+{
+    if (!m_database->is_open())
+        throw Error::misuse("the database " + m_database->path() + " is closed");
+}
+
+void Recordset::check_ordinal(int ordinal) const
+{
+    if (ordinal < 0 || ordinal >= do_field_count())
+        throw Error::misuse("field " + std::to_string(ordinal) + " is out of range");
+}
+
+void Recordset::refuse_write(const char* operation) const
+{
+    throw Error::misuse(std::string(operation) + " needs a record set over a whole table");
+}
+
+bool Recordset::is_eof() const
+{
+    check_open();
+    return do_is_eof();
+}
+
+void Recordset::move_first()
+{
+    check_open();
+    do_move_first();
+}
+
+void Recordset::move_next()
+{
+    check_open();
+    if (do_is_eof())
+        throw Error::misuse("no current record: the record set is at its end");
+    do_move_next();
+}
+
+int Recordset::record_count()
+{
+    check_open();
+    return do_record_count();
+}
+
+int Recordset::field_count() const
+{
+    return do_field_count();
+}
+
+std::string Recordset::text(int ordinal) const
+{
+    check_open();
+    check_ordinal(ordinal);
+    return do_text(ordinal);
+}
+
+std::int16_t Recordset::integer(int ordinal) const
+{
+    check_open();
+    check_ordinal(ordinal);
+    return do_integer(ordinal);
+}
+
+void Recordset::find_first(const std::string& criteria, const Params& params)
+{
+    check_open();
+    do_find_first(criteria, params);
+}
+
+void Recordset::edit()
+{
+    check_open();
+    do_edit();
+}
+
+void Recordset::add_new()
+{
+    check_open();
+    do_add_new();
+}
+
+void Recordset::set_text(int ordinal, const std::string& value)
+{
+    check_open();
+    check_ordinal(ordinal);
+    do_set_text(ordinal, value);
+}
+
+void Recordset::set_integer(int ordinal, std::int16_t value)
+{
+    check_open();
+    check_ordinal(ordinal);
+    do_set_integer(ordinal, value);
+}
+
+void Recordset::update()
+{
+    check_open();
+    do_update();
+}
+
+void Recordset::remove()
+{
+    check_open();
+    do_remove();
+}
+
+int Recordset::remove_all_equal(int ordinal, const std::string& name)
+{
+    check_open();
+    check_ordinal(ordinal);
+    return do_remove_all_equal(ordinal, name);
+}
+
+void Recordset::do_find_first(const std::string&, const Params&) { refuse_write("find_first"); }
+void Recordset::do_edit() { refuse_write("edit"); }
+void Recordset::do_add_new() { refuse_write("add_new"); }
+void Recordset::do_set_text(int, const std::string&) { refuse_write("set_text"); }
+void Recordset::do_set_integer(int, std::int16_t) { refuse_write("set_integer"); }
+void Recordset::do_update() { refuse_write("update"); }
+void Recordset::do_remove() { refuse_write("remove"); }
+int Recordset::do_remove_all_equal(int, const std::string&) { refuse_write("remove_all_equal"); }
+
+}

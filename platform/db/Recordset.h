@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/db/Param.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace db {
+
+class Database;
+
+// A dynaset: the rows of one query in the query's order, walked with
+// move_first / move_next until is_eof. Fields are read by ordinal; for the
+// statistics record, 0..2 and 16..18 are texts and 3..15 16-bit numbers.
+//
+// Two kinds come from a Database:
+//  - open_table(name): the whole table, updatable. find_first, edit, add_new,
+//    set_*, update and remove work only on this kind. Each move reads the row
+//    afresh, so it shows what was last written to it through any record set.
+//  - open_query(sql, params): any SELECT, read-only (the name lists and the
+//    fills). It shows the rows as they stood when it was opened.
+//
+// A record set holds its Database alive, so it stays usable after the
+// program-wide database object has been replaced. Every failure throws
+// db::Error; reading a field or moving on with no current row is one.
+class Recordset {
+public:
+    virtual ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    const std::shared_ptr<Database>& database() const { return m_database; }
+    virtual bool is_updatable() const = 0;
+
+    // Navigation. A new record set stands on its first row, or at its end at
+    // once when the query found nothing. Moving drops an edit not yet updated.
+    bool is_eof() const;
+    void move_first();
+    void move_next();
+    // The number of rows, exact from the moment the record set is opened.
+    int record_count();
+
+    // Field reads by ordinal, 0-based. A NULL reads "" or 0; a number outside
+    // the 16-bit range is held at the nearer end; a number reads as its text.
+    int field_count() const;
+    std::string text(int ordinal) const;
+    std::int16_t integer(int ordinal) const;
+
+    // Makes current the first row, in table order, that meets `criteria`, a
+    // condition over the columns with a `?` for every name ("PLAYERNAME = ?
+    // AND TEAMNAME = ?"). When none does, no_match() is true and the current
+    // row stays where it was.
+    void find_first(const std::string& criteria, const Params& params = {});
+    bool no_match() const { return m_no_match; }
+
+    // Writing: edit() (current row) or add_new() (a new row, whose unwritten
+    // columns take the table's defaults), then set_text / set_integer, then
+    // update(). A value is converted to the column's type; text that holds no
+    // number, written into a numeric column, is refused. After an add the
+    // current row is the one that was current before add_new; the new row is
+    // walked last. remove() deletes the current row: there is no current row
+    // until move_next, which goes on to the row after it.
+    void edit();
+    void add_new();
+    void set_text(int ordinal, const std::string& value);
+    void set_integer(int ordinal, std::int16_t value);
+    void update();
+    void remove();
+
+    // Walks the whole record set from its first row and removes every row
+    // whose field `ordinal` equals `name` exactly, in one transaction: when a
+    // removal fails nothing is removed and the error is thrown. Returns the
+    // number of rows removed; the record set ends at its end. Runs its own
+    // transaction, so not inside a db::Transaction on the same database.
+    int remove_all_equal(int ordinal, const std::string& name);
+
+protected:
+    explicit Recordset(std::shared_ptr<Database> database);
+
+    void set_no_match(bool value) { m_no_match = value; }
+
+    virtual bool do_is_eof() const = 0;
+    virtual void do_move_first() = 0;
+    virtual void do_move_next() = 0;
+    virtual int do_record_count() = 0;
+    virtual int do_field_count() const = 0;
+    virtual std::string do_text(int ordinal) const = 0;
+    virtual std::int16_t do_integer(int ordinal) const = 0;
+
+    // The writing half: a read-only record set refuses all of it.
+    virtual void do_find_first(const std::string& criteria, const Params& params);
+    virtual void do_edit();
+    virtual void do_add_new();
+    virtual void do_set_text(int ordinal, const std::string& value);
+    virtual void do_set_integer(int ordinal, std::int16_t value);
+    virtual void do_update();
+    virtual void do_remove();
+    virtual int do_remove_all_equal(int ordinal, const std::string& name);
+
+    // Throws unless 0 <= ordinal < field_count().
+    void check_ordinal(int ordinal) const;
+
+private:
+    void check_open() const;
+    [[noreturn]] void refuse_write(const char* operation) const;
+
+    std::shared_ptr<Database> m_database;
+    bool m_no_match { false };
+};
+
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A grid of text cells, Rows by Cols, counted from 0, with no fixed rows or
+// columns: row 0 and column 0 hold data. One cell is current (Row, Col); Text
+// reads and writes it. A press over a cell makes it current before MouseDown
+// and MouseUp run. Rows beyond the grid's height are reached with a vertical
+// scroll bar at its right edge (a press on the bar scrolls and selects nothing).
+class Grid final : public Control {
+public:
+    Grid(Control* parent, std::string name);
+
+    int rows() const { return static_cast<int>(m_cells.size()); }
+    // A smaller number drops the rows beyond it, a larger one adds empty rows.
+    void set_rows(int);
+    int cols() const { return m_cols; }
+    void set_cols(int);
+    int row() const { return m_row; }
+    void set_row(int);
+    int col() const { return m_col; }
+    void set_col(int);
+
+    // The current cell's text.
+    const std::string& text() const;
+    void set_text(std::string);
+    void set_text(long long number);
+    // Any cell, for painting and reading back.
+    const std::string& cell(int row, int col) const;
+
+    int col_width(int col) const;
+    void set_col_width(int col, int twips);
+    Alignment col_alignment(int col) const;
+    // 0 left, 1 right, 2 centred.
+    void set_col_alignment(int col, int alignment);
+    int row_height() const { return m_row_height; }
+    void set_row_height(int twips);
+
+    // Scrolling: the first row on view, and how many whole rows fit.
+    int top_row() const { return m_top_row; }
+    void set_top_row(int);
+    int visible_rows() const;
+    bool has_scroll_bar() const;
+    Rect scroll_bar_rect() const; // relative to the grid
+    // The cell under p (relative to the grid): false outside every cell.
+    bool cell_at(Point p, int& row, int& col) const;
+
+    bool can_take_focus() const override { return true; }
+    void paint(Painter&) const override;
+    void default_mouse_down(const MouseEvent&) override;
+    void default_key_down(int key_code, int shift) override;
+
+private:
+    void check_cell(int row, int col) const;
+    void check_col(int col) const;
+    // The area of the cells (inside the border, left of the scroll bar),
+    // relative to the grid.
+    Rect cell_area() const;
+    void scroll_into_view(int row);
+
+    std::vector<std::vector<std::string>> m_cells;
+    int m_cols { 2 };
+    int m_row { 0 };
+    int m_col { 0 };
+    std::vector<int> m_col_widths;
+    std::vector<Alignment> m_col_alignments;
+    int m_row_height { 180 };
+    int m_top_row { 0 };
+};
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace ui {
+
+// A windowless text. With auto_size it takes the size of its caption (the host
+// measures the text); with word_wrap the caption wraps at the label's width.
+class Label final : public Control {
+public:
+    Label(Control* parent, std::string name);
+
+    const std::string& caption() const { return m_caption; }
+    void set_caption(std::string);
+    Alignment alignment() const { return m_alignment; }
+    void set_alignment(Alignment);
+    bool is_auto_size() const { return m_auto_size; }
+    void set_auto_size(bool);
+    bool is_word_wrap() const { return m_word_wrap; }
+    void set_word_wrap(bool);
+
+    void set_font(const Font&) override;
+    void set_border_style(BorderStyle) override;
+    void paint(Painter&) const override;
+
+private:
+    void fit_to_caption();
+
+    std::string m_caption;
+    Alignment m_alignment { Alignment::Left };
+    bool m_auto_size { false };
+    bool m_word_wrap { false };
+};
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A sorted list box (alphabetical, without regard to letter case); a click
+// selects an entry, DblClick follows a second click on it.
+class ListBox final : public Control {
+public:
+    ListBox(Control* parent, std::string name);
+
+    void add_item(std::string);
+    void clear();
+    int list_count() const { return static_cast<int>(m_items.size()); }
+    const std::string& list(int index) const;
+    int list_index() const { return m_list_index; }
+    void set_list_index(int);
+    // The selected entry, or the empty text.
+    std::string text() const;
+    int item_height() const;
+    int item_at(Point p) const;
+
+    bool can_take_focus() const override { return true; }
+    void paint(Painter&) const override;
+    void default_mouse_down(const MouseEvent&) override;
+    void default_key_down(int key_code, int shift) override;
+    bool raises_click_on_release() const override { return false; }
+    bool takes_dbl_click_at(Point) const override;
+    int top_index() const { return m_top_index; }
+    void set_top_index(int);
+
+private:
+    Rect list_inner() const;
+    int visible_items() const;
+    bool has_scroll_bar() const;
+    void pick(int index);
+    void scroll_into_view(int index);
+
+    std::vector<std::string> m_items;
+    int m_list_index { -1 };
+    int m_top_index { 0 };
+};
+
+// Where a new entry goes in a list kept in alphabetical order without regard to
+// letter case (after the entries that compare equal).
+std::size_t sorted_insert_position(const std::vector<std::string>& items, const std::string& item);
+
+}

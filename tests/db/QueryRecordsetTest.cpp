@@ -1,0 +1,252 @@
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/OrderBy.h"
+#include "platform/db/Recordset.h"
+#include "tests/support/Fixture.h"
+
+#include "platform/db/Transaction.h"
+
+#include <chrono>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using sample::kAB;
+using sample::kAVG;
+using sample::kHITS;
+
+class QueryRecordsetTest : public pktest::Fixture {
+protected:
+    void SetUp() override
+    {
+        pktest::Fixture::SetUp();
+        write_database({
+            .brevolt = {
+                { "North League", "Hawks", "Al Abbott", { 250, 300, 310, 40, 5, 10 }, "1 Oak Street", "(503) 555-0101", "(503) 555-0102" },
+                { "North League", "Hawks", "Bo O'Brien", { 333, 400, 350, 30, 4, 10 } },
+                { "North League", "Owls", "Cy Carver", { 200, 210, 220, 50, 6, 10 } },
+                { "South League", "Rays", "Di Delgado", { 300, 350, 360, 20, 3, 6 } },
+            },
+        });
+        database = db::Database::open("BREVOLT.MDB");
+    }
+
+    std::vector<std::string> walk(db::Recordset& rs, int ordinal)
+    {
+        std::vector<std::string> out;
+        for (rs.move_first(); !rs.is_eof(); rs.move_next())
+            out.push_back(rs.text(ordinal));
+        return out;
+    }
+
+    std::shared_ptr<db::Database> database;
+};
+
+TEST_F(QueryRecordsetTest, WalksTheRowsInTheQuerysOrderReadingEveryField)
+{
+    auto rs = database->open_query("SELECT * FROM BREVOLT WHERE LEAGUENAME = ? " + db::order_by_clause("AVG", "Desc") + ";", { "North League" });
+    ASSERT_FALSE(rs->is_eof());
+    EXPECT_EQ(rs->field_count(), 19);
+    EXPECT_EQ(rs->record_count(), 3);
+    EXPECT_EQ(rs->text(2), "Bo O'Brien");
+    EXPECT_EQ(rs->integer(kAVG), 333);
+    EXPECT_EQ(rs->text(kAVG), "333");
+    EXPECT_EQ(rs->text(16), "");
+    rs->move_next();
+    EXPECT_EQ(rs->text(2), "Al Abbott");
+    EXPECT_EQ(rs->integer(kHITS), 10);
+    EXPECT_EQ(rs->text(16), "1 Oak Street");
+    EXPECT_EQ(rs->text(18), "(503) 555-0102");
+    rs->move_next();
+    EXPECT_EQ(rs->text(2), "Cy Carver");
+    rs->move_next();
+    EXPECT_TRUE(rs->is_eof());
+    EXPECT_EQ(rs->record_count(), 3);
+
+    // Walking again gives the same rows.
+    EXPECT_EQ(walk(*rs, 2), (std::vector<std::string> { "Bo O'Brien", "Al Abbott", "Cy Carver" }));
+    auto ascending = database->open_query("SELECT * FROM BREVOLT " + db::order_by_clause("AB", "ASC") + ";");
+    EXPECT_EQ(walk(*ascending, 2), (std::vector<std::string> { "Di Delgado", "Bo O'Brien", "Al Abbott", "Cy Carver" }));
+}
+
+TEST_F(QueryRecordsetTest, EmptyResultIsAtItsEndAtOnce)
+{
+    auto rs = database->open_query("SELECT DISTINCT TEAMNAME FROM BREVOLT WHERE LEAGUENAME = ?;", { "West League" });
+    EXPECT_TRUE(rs->is_eof());
+    EXPECT_EQ(rs->record_count(), 0);
+    rs->move_first();
+    EXPECT_TRUE(rs->is_eof());
+}
+
+TEST_F(QueryRecordsetTest, NoCurrentRowAndBadOrdinalsAreErrors)
+{
+    auto rs = database->open_query("SELECT DISTINCT LEAGUENAME FROM BREVOLT;");
+    EXPECT_THROW(rs->text(1), db::Error);
+    EXPECT_THROW(rs->integer(-1), db::Error);
+    rs->move_next();
+    rs->move_next();
+    ASSERT_TRUE(rs->is_eof());
+    EXPECT_THROW(rs->text(0), db::Error);
+    EXPECT_THROW(rs->move_next(), db::Error);
+}
+
+TEST_F(QueryRecordsetTest, IsReadOnly)
+{
+    auto rs = database->open_query("SELECT * FROM BREVOLT;");
+    EXPECT_FALSE(rs->is_updatable());
+    EXPECT_THROW(rs->edit(), db::Error);
+    EXPECT_THROW(rs->add_new(), db::Error);
+    EXPECT_THROW(rs->remove(), db::Error);
+    EXPECT_THROW(rs->find_first("PLAYERNAME = ?", { "Al Abbott" }), db::Error);
+    EXPECT_EQ(rows("BREVOLT").size(), 4u);
+}
+
+TEST_F(QueryRecordsetTest, NameWithAQuoteIsBoundNotSpliced)
+{
+    auto rs = database->open_query("SELECT * FROM BREVOLT WHERE PLAYERNAME = ?;", { "Bo O'Brien" });
+    EXPECT_EQ(rs->record_count(), 1);
+    EXPECT_EQ(rs->text(1), "Hawks");
+    auto none = database->open_query("SELECT * FROM BREVOLT WHERE PLAYERNAME = ?;", { "x' OR '1' = '1" });
+    EXPECT_TRUE(none->is_eof());
+}
+
+TEST_F(QueryRecordsetTest, ListsStayAsTheyWereOpenedAndDoNotBlockWriters)
+{
+    // Standing on its first row the list has not read all of its rows yet.
+    auto list = database->open_query("SELECT DISTINCT TEAMNAME FROM BREVOLT;");
+    auto count = database->open_query("SELECT PLAYERNAME FROM BREVOLT;");
+    ASSERT_EQ(list->text(0), "Hawks");
+
+    auto writer = db::Database::open("BREVOLT.MDB");
+    auto table = writer->open_table("BREVOLT");
+    auto start = std::chrono::steady_clock::now();
+    table->add_new();
+    table->set_text(0, "North League");
+    table->set_text(1, "Bats");
+    table->set_text(2, "Ed Ellison");
+    table->update();
+    while (!table->is_eof()) {
+        if (table->text(1) == "Owls")
+            table->remove();
+        table->move_next();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    EXPECT_EQ(walk(*list, 0), (std::vector<std::string> { "Hawks", "Owls", "Rays" }));
+    EXPECT_EQ(count->record_count(), 4);
+    auto fresh = writer->open_query("SELECT DISTINCT TEAMNAME FROM BREVOLT;");
+    EXPECT_EQ(walk(*fresh, 0), (std::vector<std::string> { "Hawks", "Rays", "Bats" }));
+}
+
+TEST_F(QueryRecordsetTest, LongResultsWalkAsTheyWereOpenedAcrossWrites)
+{
+    // Far more rows than a record set copies when it opens, so most of the
+    // walk reads straight from the engine until the write comes.
+    constexpr int kRows = 700;
+    {
+        db::Transaction transaction(*database);
+        for (int i = 0; i < kRows; ++i)
+            database->execute("INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME, AB) VALUES ('Big League', 'Team', ?, ?);",
+                { "Player " + std::to_string(i), std::int64_t { i } });
+        transaction.commit();
+    }
+    auto query = [&] { return database->open_query("SELECT PLAYERNAME, AB FROM BREVOLT WHERE LEAGUENAME = ? ORDER BY AB ASC;", { "Big League" }); };
+    auto rs = query();
+    EXPECT_EQ(rs->record_count(), kRows);
+    for (int i = 0; i < 500; ++i, rs->move_next())
+        ASSERT_EQ(rs->integer(1), i);
+    EXPECT_EQ(rs->text(0), "Player 500");
+
+    auto other = db::Database::open("BREVOLT.MDB");
+    auto start = std::chrono::steady_clock::now();
+    other->execute("DELETE FROM BREVOLT WHERE LEAGUENAME = ? AND AB >= 600;", { "Big League" });
+    other->execute("INSERT INTO BREVOLT (LEAGUENAME, PLAYERNAME, AB) VALUES ('Big League', 'Late Comer', 9999);");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    int walked = 500;
+    for (; !rs->is_eof(); rs->move_next())
+        ASSERT_EQ(rs->integer(1), walked++);
+    EXPECT_EQ(walked, kRows);
+    EXPECT_EQ(rs->record_count(), kRows);
+    rs->move_first();
+    EXPECT_EQ(rs->text(0), "Player 0");
+    EXPECT_EQ(query()->record_count(), 601);
+
+    // Without a write in between, walking again reads the same rows again.
+    auto fresh = query();
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    for (; !fresh->is_eof(); fresh->move_next())
+        first.push_back(fresh->text(0));
+    for (fresh->move_first(); !fresh->is_eof(); fresh->move_next())
+        second.push_back(fresh->text(0));
+    EXPECT_EQ(first.size(), 601u);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.back(), "Late Comer");
+}
+
+TEST_F(QueryRecordsetTest, ShortListsLeaveTheFileFreeForOtherPrograms)
+{
+    auto list = database->open_query("SELECT DISTINCT TEAMNAME FROM BREVOLT;");
+    ASSERT_EQ(list->text(0), "Hawks");
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int status = 1;
+        try {
+            db::Database::open("BREVOLT.MDB")->execute("DELETE FROM BREVOLT WHERE TEAMNAME = 'Owls';");
+            status = 0;
+        } catch (...) {
+        }
+        _exit(status);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program could not write";
+
+    list->move_next();
+    EXPECT_EQ(list->text(0), "Owls") << "the list still shows the names as they were";
+}
+
+TEST_F(QueryRecordsetTest, OddNumbersAreReadSafely)
+{
+    // A file from elsewhere: no defaults, no NOT NULL, anything in the numbers.
+    database.reset();
+    std::filesystem::remove("BREVOLT.MDB");
+    auto odd = db::Database::create("BREVOLT.MDB");
+    odd->execute("CREATE TABLE T (N INTEGER, S TEXT);");
+    struct Case {
+        const char* sql_value;
+        std::int16_t number;
+        const char* text;
+    };
+    const Case cases[] {
+        { "NULL", 0, "" },
+        { "12", 12, "12" },
+        { "-32768", -32768, "-32768" },
+        { "40000", 32767, "40000" },
+        { "-99999999999", -32768, "-99999999999" },
+        { "6.6", 6, "6.6" },
+        { "-2.9", -2, "-2.9" },
+        { "'17'", 17, "17" },
+        { "'seven'", 0, "seven" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql_value);
+        odd->execute("DELETE FROM T;");
+        odd->execute(std::string("INSERT INTO T VALUES (") + c.sql_value + ", " + c.sql_value + ");");
+        auto rs = odd->open_query("SELECT N, S FROM T;");
+        EXPECT_EQ(rs->integer(0), c.number);
+        EXPECT_EQ(rs->integer(1), c.number);
+        EXPECT_EQ(rs->text(0), c.text);
+        // The same values once the record set has its rows in memory.
+        odd->execute("DELETE FROM T WHERE N IS NULL AND N IS NOT NULL;");
+        EXPECT_EQ(rs->integer(0), c.number);
+        EXPECT_EQ(rs->text(0), c.text);
+    }
+}
+
+}
