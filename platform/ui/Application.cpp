@@ -339,7 +339,7 @@ void Application::key_down(int key_code, int shift)
 {
     m_key_swallowed = false;
     Control* target = m_focused;
-    if (!target) {
+    if (!target || !takes_input(*target)) {
         run_posted();
         return;
     }
@@ -367,7 +367,7 @@ void Application::key_down(int key_code, int shift)
 void Application::key_press(int key_ascii)
 {
     Control* target = m_focused;
-    if (!target || m_key_swallowed || key_ascii == '\t') {
+    if (!target || m_key_swallowed || key_ascii == '\t' || !takes_input(*target)) {
         run_posted();
         return;
     }
@@ -388,7 +388,7 @@ void Application::key_up(int key_code, int shift)
 {
     m_key_swallowed = false;
     Control* target = m_focused;
-    if (!target) {
+    if (!target || !takes_input(*target)) {
         run_posted();
         return;
     }
@@ -450,11 +450,20 @@ void Application::move_focus(Control* to)
         return;
     Control* from = m_focused;
     m_focused = to;
+    m_focus_pending = ControlRef();
+    // The events run later, each only while it still holds: a GotFocus only
+    // for the control that has the focus when it runs, a LostFocus only after
+    // that control's GotFocus ran. So a focus that moves on within one
+    // handler raises nothing for the control it passed through.
     if (from) {
         from->invalidate();
         ControlRef ref(from);
         post([this, ref] {
-            if (Control* c = ref.get(); c && c->on_lost_focus) {
+            Control* c = ref.get();
+            if (!c || m_focus_announced.get() != c || m_focused == c)
+                return;
+            m_focus_announced = ControlRef();
+            if (c->on_lost_focus) {
                 auto handler = c->on_lost_focus;
                 run_handler(c, handler);
             }
@@ -466,7 +475,11 @@ void Application::move_focus(Control* to)
             window->remember_focus(*to);
         ControlRef ref(to);
         post([this, ref] {
-            if (Control* c = ref.get(); c && c->on_got_focus) {
+            Control* c = ref.get();
+            if (!c || m_focused != c || m_focus_announced.get() == c)
+                return;
+            m_focus_announced = ref;
+            if (c->on_got_focus) {
                 auto handler = c->on_got_focus;
                 run_handler(c, handler);
             }
@@ -476,6 +489,8 @@ void Application::move_focus(Control* to)
 
 void Application::give_focus_on_activation(Form& window)
 {
+    if (window.is_shown())
+        m_focus_pending = ControlRef();
     // Keep a focus the window already has (its Activate may have set it).
     if (m_focused && m_focused->is_within(window) && m_focused->form() == &window && takes_input(*m_focused))
         return;
@@ -509,6 +524,7 @@ void Application::activate_later(Form& window)
     if (window.is_top_level())
         return;
     m_active_panel = &window;
+    m_focus_pending = ControlRef(&window);
     ControlRef ref(&window);
     post([this, ref] {
         auto* w = static_cast<Form*>(ref.get());
@@ -518,9 +534,16 @@ void Application::activate_later(Form& window)
             auto handler = w->on_activate;
             run_handler(w, handler);
         }
-        if (ref.get() && m_active_panel == w && w->is_shown())
+        if (ref.get() && m_focus_pending.get() == w && m_active_panel == w && w->is_shown())
             give_focus_on_activation(*w);
     });
+}
+
+void Application::focus_activated(Form& window)
+{
+    if (m_focus_pending.get() != &window || m_active_panel != &window || !window.is_shown())
+        return;
+    give_focus_on_activation(window);
 }
 
 // --- posted events ------------------------------------------------------------
@@ -590,8 +613,6 @@ void Application::forget(Control& c)
     if (gone(m_active_panel))
         m_active_panel = nullptr;
     std::erase_if(m_pending_paints, gone);
-    if (c.kind() == Control::Kind::Form)
-        std::erase(m_windows, static_cast<Form*>(&c));
 }
 
 void Application::lost_input(Control& c)
@@ -599,10 +620,8 @@ void Application::lost_input(Control& c)
     auto inside = [&c](Control* p) { return p && p->is_within(c); };
     if (inside(m_hovered))
         m_hovered = nullptr;
-    if (inside(m_focused)) {
-        m_focused->invalidate();
-        m_focused = nullptr;
-    }
+    if (inside(m_focused))
+        move_focus(nullptr);
     if (inside(m_active_panel))
         m_active_panel = nullptr;
 }

@@ -115,6 +115,11 @@ public:
     // A hidden child window was shown: it becomes the active one, its
     // Activate queued.
     void activate_later(Form&);
+    // Called once the window shown by activate_later() is visible: it takes
+    // the focus at once, as the window system gives it (GotFocus queued). A
+    // window that cannot take it yet (its main window still hidden) takes it
+    // after its Activate, unless something else took the focus meanwhile.
+    void focus_activated(Form&);
     void timer_changed(Timer&);
     void timer_destroyed(Timer&);
     // Something visible changed on the window this control stands in.
@@ -148,6 +153,9 @@ private:
     Control* m_focused { nullptr };
     Form* m_active_panel { nullptr };
     bool m_key_swallowed { false };
+    ControlRef m_focus_pending;
+    // The control whose GotFocus ran last and whose LostFocus has not.
+    ControlRef m_focus_announced;
     Point m_pointer {};
     ControlRef m_pointer_window;
     std::vector<Control*> m_pending_paints;

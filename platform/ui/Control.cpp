@@ -302,8 +302,11 @@ void Control::set_mouse_pointer(MousePointer pointer)
     if (pointer == m_mouse_pointer)
         return;
     m_mouse_pointer = pointer;
-    if (Application* a = app())
-        a->host().set_cursor(pointer);
+    // The host shows the pointer of the control under the mouse.
+    if (Application* a = app()) {
+        const Control* over = a->captured() ? a->captured() : a->hovered();
+        a->host().set_cursor(over ? over->effective_mouse_pointer() : effective_mouse_pointer());
+    }
 }
 
 MousePointer Control::effective_mouse_pointer() const

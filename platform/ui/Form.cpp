@@ -99,6 +99,8 @@ void Form::set_visible(bool visible)
         Control::set_visible(true);
         if (a && is_top_level())
             a->host().window_shown(*this);
+        else if (a)
+            a->focus_activated(*this);
         return;
     }
     const Rect area = top_level_rect();

@@ -40,12 +40,25 @@ private:
     Point m_offset;
 };
 
+// Timers, picture lists and menus are never drawn.
+bool draws(const Control& c)
+{
+    switch (c.kind()) {
+    case Control::Kind::Timer:
+    case Control::Kind::ImageList:
+    case Control::Kind::Menu:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void paint_tree(const Control& c, Painter& painter)
 {
     OffsetPainter local(painter, c.window_offset());
     c.paint(local);
     for (Control* child : c.paint_order()) {
-        if (!child->is_visible())
+        if (!child->is_visible() || !draws(*child))
             continue;
         local.push_clip(c.children_clip(*child));
         paint_tree(*child, painter);

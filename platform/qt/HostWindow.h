@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/Forward.h"
+
+#include <QWidget>
+
+namespace host {
+
+class QtHost;
+
+// The real window of one top-level form. Its client area is the form's client
+// area, one pixel for 15 twips; it paints the form with the forms layer's
+// window painter and hands mouse, keys, resizing, state changes and the close
+// box to the application through the host.
+//
+// The form is borrowed: when it is destroyed the host calls detach(), after
+// which the window forwards nothing and draws only its ground.
+class HostWindow final : public QWidget {
+public:
+    HostWindow(QtHost&, ui::Form&);
+    ~HostWindow() override;
+
+    ui::Form* form() const { return m_form; }
+    void detach();
+
+    // Brings the real window into line with the form: title, icon, state,
+    // position and client size. The window's own resize and state events that
+    // this causes are not handed back to the form.
+    void apply_form();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void changeEvent(QEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    // Tab and Shift+Tab belong to the forms layer's tab order.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void apply_decoration();
+    void report_size();
+    void mouse_button(QMouseEvent*, bool double_click);
+
+    QtHost& m_host;
+    ui::Form* m_form { nullptr };
+    bool m_applying { false };
+    QString m_icon_key;
+};
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/qt/QtHost.h"
+#include "platform/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPoint>
+
+class QWidget;
+
+namespace qttest {
+
+// The one QApplication of the test program, on the offscreen platform unless
+// QT_QPA_PLATFORM names another.
+QApplication& qt_application();
+
+// Lets Qt's event loop run for the time given (0: only what is queued now).
+void process_events(int milliseconds = 0);
+
+// Real Qt input, sent to a host window at a point of its client area in pixels.
+void send_mouse(QWidget&, QEvent::Type, QPoint pixels, Qt::MouseButton, Qt::KeyboardModifiers = {});
+void send_key(QWidget&, QEvent::Type, int qt_key, Qt::KeyboardModifiers = {}, const QString& text = {});
+
+// A host with an application over it; the forms a test makes must be members
+// declared after these, so that they go before the application does.
+class HostTest : public ::testing::Test {
+protected:
+    HostTest();
+    ~HostTest() override;
+
+    host::QtHost m_host { qt_application() };
+    ui::Application m_app { m_host };
+};
+
+}

@@ -1,0 +1,247 @@
+// Real Qt mouse and key events sent to a host window, and what the forms layer
+// receives from them.
+
+#include "platform/qt/Input.h"
+#include "platform/ui/Application.h"
+#include "tests/qt/HostFixture.h"
+#include "tests/qt/SampleForm.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace qttest {
+namespace {
+
+class InputTest : public HostTest {
+protected:
+    InputTest()
+    {
+        form.main.show();
+        form.panel.show();
+        process_events();
+        window = m_host.window_for(form.main);
+    }
+
+    // A point of a panel control, in client pixels, dx and dy pixels in.
+    static QPoint inside(const ui::Control& control, int dx, int dy)
+    {
+        return client_pixels(control).topLeft() + QPoint(dx, dy);
+    }
+
+    SampleForm form;
+    QWidget* window { nullptr };
+};
+
+TEST_F(InputTest, ButtonsShiftAndPositionReachTheControlInTwips)
+{
+    struct Case {
+        Qt::MouseButton qt_button;
+        Qt::KeyboardModifiers modifiers;
+        int button;
+        int shift;
+    };
+    const Case cases[] = {
+        { Qt::LeftButton, Qt::NoModifier, ui::LeftButton, 0 },
+        { Qt::RightButton, Qt::ShiftModifier, ui::RightButton, ui::ShiftMask },
+        { Qt::MiddleButton, Qt::ControlModifier, ui::MiddleButton, ui::CtrlMask },
+        { Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier, ui::LeftButton, ui::AltMask | ui::ShiftMask },
+        { Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, ui::RightButton, 7 },
+    };
+    ASSERT_NE(window, nullptr);
+    std::vector<ui::MouseEvent> downs;
+    std::vector<ui::MouseEvent> ups;
+    int clicks = 0;
+    form.lblTip.on_mouse_down = [&](const ui::MouseEvent& e) { downs.push_back(e); };
+    form.lblTip.on_mouse_up = [&](const ui::MouseEvent& e) { ups.push_back(e); };
+    form.lblTip.on_click = [&] { ++clicks; };
+
+    int left_clicks = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button * 10 + c.shift);
+        downs.clear();
+        ups.clear();
+        send_mouse(*window, QEvent::MouseButtonPress, inside(form.lblTip, 3, 2), c.qt_button, c.modifiers);
+        send_mouse(*window, QEvent::MouseButtonRelease, inside(form.lblTip, 5, 4), c.qt_button, c.modifiers);
+        ASSERT_EQ(downs.size(), 1u);
+        ASSERT_EQ(ups.size(), 1u);
+        EXPECT_EQ(downs[0].button, c.button);
+        EXPECT_EQ(downs[0].shift, c.shift);
+        EXPECT_EQ(downs[0].x, 45);
+        EXPECT_EQ(downs[0].y, 30);
+        EXPECT_EQ(ups[0].button, c.button);
+        EXPECT_EQ(ups[0].shift, c.shift);
+        EXPECT_EQ(ups[0].x, 75);
+        EXPECT_EQ(ups[0].y, 60);
+        if (c.button == ui::LeftButton)
+            ++left_clicks;
+    }
+    EXPECT_EQ(clicks, left_clicks);
+}
+
+TEST_F(InputTest, MovesCarryTheHeldButtons)
+{
+    ASSERT_NE(window, nullptr);
+    std::vector<ui::MouseEvent> moves;
+    form.picBadge.on_mouse_move = [&](const ui::MouseEvent& e) { moves.push_back(e); };
+
+    send_mouse(*window, QEvent::MouseMove, inside(form.picBadge, 10, 20), Qt::NoButton);
+    send_mouse(*window, QEvent::MouseButtonPress, inside(form.picBadge, 10, 20), Qt::RightButton);
+    send_mouse(*window, QEvent::MouseMove, inside(form.picBadge, 12, 21), Qt::RightButton, Qt::ControlModifier);
+    send_mouse(*window, QEvent::MouseButtonRelease, inside(form.picBadge, 12, 21), Qt::RightButton);
+
+    ASSERT_GE(moves.size(), 2u);
+    EXPECT_EQ(moves.front().button, 0);
+    EXPECT_EQ(moves.front().x, 150);
+    EXPECT_EQ(moves.front().y, 300);
+    EXPECT_EQ(moves.back().button, ui::RightButton);
+    EXPECT_EQ(moves.back().shift, ui::CtrlMask);
+    EXPECT_EQ(moves.back().x, 180);
+    EXPECT_EQ(moves.back().y, 315);
+}
+
+TEST_F(InputTest, DoubleClickRaisesDblClick)
+{
+    ASSERT_NE(window, nullptr);
+    int downs = 0;
+    int dbl_clicks = 0;
+    form.lblTip.on_mouse_down = [&](const ui::MouseEvent&) { ++downs; };
+    form.lblTip.on_dbl_click = [&] { ++dbl_clicks; };
+    // Qt's order for a double click: press, release, double click, release.
+    const QPoint at = inside(form.lblTip, 4, 4);
+    send_mouse(*window, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(dbl_clicks, 1);
+}
+
+TEST(KeyTable, QtKeysGiveTheFormsKeyCodes)
+{
+    struct Case {
+        int qt_key;
+        Qt::KeyboardModifiers modifiers;
+        int forms_key;
+    };
+    const Case cases[] = {
+        { Qt::Key_A, Qt::NoModifier, 65 },
+        { Qt::Key_Z, Qt::ShiftModifier, 90 },
+        { Qt::Key_0, Qt::NoModifier, 48 },
+        { Qt::Key_9, Qt::NoModifier, 57 },
+        { Qt::Key_5, Qt::KeypadModifier, 101 },
+        { Qt::Key_Exclam, Qt::ShiftModifier, 49 },
+        { Qt::Key_Apostrophe, Qt::NoModifier, ui::key::Quote },
+        { Qt::Key_QuoteDbl, Qt::ShiftModifier, ui::key::Quote },
+        { Qt::Key_Return, Qt::NoModifier, ui::key::Return },
+        { Qt::Key_Enter, Qt::KeypadModifier, ui::key::Return },
+        { Qt::Key_Backspace, Qt::NoModifier, ui::key::Back },
+        { Qt::Key_Tab, Qt::NoModifier, ui::key::Tab },
+        { Qt::Key_Backtab, Qt::ShiftModifier, ui::key::Tab },
+        { Qt::Key_Shift, Qt::ShiftModifier, ui::key::Shift },
+        { Qt::Key_Control, Qt::ControlModifier, ui::key::Control },
+        { Qt::Key_Alt, Qt::AltModifier, ui::key::Menu },
+        { Qt::Key_Escape, Qt::NoModifier, ui::key::Escape },
+        { Qt::Key_Space, Qt::NoModifier, ui::key::Space },
+        { Qt::Key_Home, Qt::NoModifier, ui::key::Home },
+        { Qt::Key_End, Qt::NoModifier, ui::key::End },
+        { Qt::Key_Left, Qt::NoModifier, ui::key::Left },
+        { Qt::Key_Down, Qt::NoModifier, ui::key::Down },
+        { Qt::Key_Delete, Qt::NoModifier, ui::key::Delete },
+        { Qt::Key_F1, Qt::NoModifier, 112 },
+        { Qt::Key_F12, Qt::NoModifier, 123 },
+        { Qt::Key_Minus, Qt::NoModifier, 189 },
+        { Qt::Key_Minus, Qt::KeypadModifier, 109 },
+        { Qt::Key_VolumeUp, Qt::NoModifier, 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::to_forms_key(c.qt_key, c.modifiers), c.forms_key) << std::hex << c.qt_key;
+}
+
+TEST_F(InputTest, KeysReachTheFocusedBoxInOrder)
+{
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> seen;
+    form.txtName.on_key_down = [&](ui::KeyEvent& e) {
+        seen.push_back("down " + std::to_string(e.key_code) + " " + std::to_string(e.shift));
+    };
+    form.txtName.on_key_press = [&](int& key_ascii) { seen.push_back("press " + std::to_string(key_ascii)); };
+    form.txtName.on_key_up = [&](ui::KeyEvent& e) {
+        seen.push_back("up " + std::to_string(e.key_code) + " " + std::to_string(e.shift));
+    };
+    form.txtName.set_text("");
+    form.txtName.set_focus();
+    m_app.run_posted();
+    ASSERT_EQ(m_app.focused(), &form.txtName);
+
+    struct Stroke {
+        int qt_key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const Stroke strokes[] = {
+        { Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A") },
+        { Qt::Key_Apostrophe, Qt::NoModifier, QStringLiteral("'") },
+        { Qt::Key_7, Qt::NoModifier, QStringLiteral("7") },
+        { Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b") },
+        { Qt::Key_Left, Qt::NoModifier, QString() },
+        { Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f") },
+        { Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r") },
+    };
+    for (const Stroke& s : strokes) {
+        send_key(*window, QEvent::KeyPress, s.qt_key, s.modifiers, s.text);
+        send_key(*window, QEvent::KeyRelease, s.qt_key, s.modifiers, s.text);
+    }
+
+    const std::vector<std::string> expected {
+        "down 65 1", "press 65", "up 65 1", //
+        "down 222 0", "press 39", "up 222 0", //
+        "down 55 0", "press 55", "up 55 0", //
+        "down 8 0", "press 8", "up 8 0", //
+        "down 37 0", "up 37 0", //
+        "down 46 0", "up 46 0", //
+        "down 13 0", "press 13", "up 13 0", //
+    };
+    EXPECT_EQ(seen, expected);
+    // "A'7", Backspace, Left, Delete: the apostrophe went.
+    EXPECT_EQ(form.txtName.text(), "A");
+}
+
+TEST_F(InputTest, HeldKeyRepeatsWithoutKeyUp)
+{
+    ASSERT_NE(window, nullptr);
+    int downs = 0;
+    int ups = 0;
+    form.txtName.on_key_down = [&](ui::KeyEvent&) { ++downs; };
+    form.txtName.on_key_up = [&](ui::KeyEvent&) { ++ups; };
+    form.txtName.set_focus();
+    m_app.run_posted();
+
+    for (bool repeat : { false, true, true }) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), repeat);
+        QApplication::sendEvent(window, &press);
+        if (repeat) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), true);
+            QApplication::sendEvent(window, &release);
+        }
+    }
+    send_key(*window, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    EXPECT_EQ(downs, 3);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST_F(InputTest, TabMovesTheFormsFocusNotQtFocus)
+{
+    ASSERT_NE(window, nullptr);
+    form.txtName.set_focus();
+    m_app.run_posted();
+    send_key(*window, QEvent::KeyPress, Qt::Key_Tab);
+    send_key(*window, QEvent::KeyRelease, Qt::Key_Tab);
+    EXPECT_NE(m_app.focused(), &form.txtName);
+    EXPECT_NE(m_app.focused(), nullptr);
+}
+
+}
+}

@@ -1,0 +1,169 @@
+// The grid: the current cell made by a press before MouseDown and MouseUp run,
+// rows that grow and shrink, invalid cells, and the scroll bar.
+
+#include "tests/ui/UiFixture.h"
+
+#include "platform/ui/Grid.h"
+
+#include <stdexcept>
+
+namespace uitest {
+namespace {
+
+class GridTest : public UiFixture {
+protected:
+    GridTest()
+    {
+        // Three columns of 600, 1400 and 400; rows of 180: ten rows fit in
+        // 1830 twips inside the one-pixel border.
+        grdRoster.set_bounds(0, 0, 3000, 1830);
+        grdRoster.set_cols(3);
+        grdRoster.set_rows(13);
+        const int widths[] = { 600, 1400, 400 };
+        for (int col = 0; col < 3; ++col)
+            grdRoster.set_col_width(col, widths[col]);
+        for (int row = 0; row < 13; ++row) {
+            grdRoster.set_row(row);
+            grdRoster.set_col(1);
+            grdRoster.set_text("Player " + std::to_string(row + 1));
+        }
+        grdRoster.set_row(0);
+        grdRoster.set_col(0);
+        panel.show();
+        app.run_posted();
+    }
+
+    // A point inside a cell, relative to the grid.
+    ui::Point in_cell(int visible_row, int col) const
+    {
+        const int lefts[] = { 15, 615, 2015 };
+        return { lefts[col] + 100, 15 + visible_row * 180 + 90 };
+    }
+
+    ui::Form& panel { make_panel("frmRoster", 3065, 45, 6060, 3615) };
+    ui::Grid& grdRoster { panel.add<ui::Grid>("grdRoster") };
+};
+
+TEST_F(GridTest, PressMakesTheCellCurrentBeforeTheHandlersRun)
+{
+    std::string seen_down;
+    std::string seen_up;
+    grdRoster.on_mouse_down = [&](const ui::MouseEvent&) { seen_down = std::to_string(grdRoster.col()) + " " + grdRoster.text(); };
+    grdRoster.on_mouse_up = [&](const ui::MouseEvent&) { seen_up = std::to_string(grdRoster.col()) + " " + grdRoster.text(); };
+    struct Case {
+        int button;
+        int row;
+        int col;
+        const char* seen;
+    };
+    const Case cases[] = {
+        { ui::LeftButton, 2, 1, "1 Player 3" },
+        { ui::RightButton, 4, 1, "1 Player 5" },
+        { ui::LeftButton, 3, 0, "0 " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seen);
+        driver.press(grdRoster, c.button, 0, in_cell(c.row, c.col));
+        // The release lands elsewhere: the cell of the press stays current.
+        driver.release(grdRoster, c.button, 0, in_cell(0, 2));
+        EXPECT_EQ(seen_down, c.seen);
+        EXPECT_EQ(seen_up, c.seen);
+        EXPECT_EQ(grdRoster.row(), c.row);
+    }
+}
+
+TEST_F(GridTest, PressOutsideEveryCellKeepsTheCurrentCell)
+{
+    grdRoster.set_row(5);
+    grdRoster.set_col(1);
+    // Right of the last column, left of the scroll bar.
+    driver.click(grdRoster, ui::LeftButton, 0, ui::Point { 2700, 100 });
+    EXPECT_EQ(grdRoster.row(), 5);
+    EXPECT_EQ(grdRoster.col(), 1);
+}
+
+TEST_F(GridTest, RowsGrowAndShrinkKeepingTheCells)
+{
+    grdRoster.set_rows(15);
+    EXPECT_EQ(grdRoster.cell(12, 1), "Player 13");
+    EXPECT_EQ(grdRoster.cell(14, 1), "");
+
+    grdRoster.set_row(14);
+    grdRoster.set_rows(3);
+    EXPECT_EQ(grdRoster.rows(), 3);
+    EXPECT_EQ(grdRoster.row(), 2);
+    EXPECT_EQ(grdRoster.cell(2, 1), "Player 3");
+
+    // Grown again, the dropped rows come back empty.
+    grdRoster.set_rows(13);
+    EXPECT_EQ(grdRoster.cell(12, 1), "");
+}
+
+TEST_F(GridTest, AnInvalidCellIsAnError)
+{
+    EXPECT_THROW(grdRoster.set_row(13), std::out_of_range);
+    EXPECT_THROW(grdRoster.set_row(-1), std::out_of_range);
+    EXPECT_THROW(grdRoster.set_col(3), std::out_of_range);
+    EXPECT_THROW((void)grdRoster.cell(0, 3), std::out_of_range);
+    EXPECT_THROW(grdRoster.set_col_width(3, 100), std::out_of_range);
+    EXPECT_THROW(grdRoster.set_col_alignment(0, 3), std::out_of_range);
+    EXPECT_THROW(grdRoster.set_rows(0), std::out_of_range);
+    // The failed calls changed nothing.
+    EXPECT_EQ(grdRoster.row(), 0);
+    EXPECT_EQ(grdRoster.col(), 0);
+}
+
+TEST_F(GridTest, TextTakesANumberAsItsDecimalText)
+{
+    grdRoster.set_row(1);
+    grdRoster.set_col(2);
+    grdRoster.set_text(-42LL);
+    EXPECT_EQ(grdRoster.cell(1, 2), "-42");
+}
+
+TEST_F(GridTest, TheScrollBarScrollsWithoutChangingTheCurrentCell)
+{
+    ASSERT_EQ(grdRoster.visible_rows(), 10);
+    ASSERT_TRUE(grdRoster.has_scroll_bar());
+    const ui::Rect bar = grdRoster.scroll_bar_rect();
+    const int x = bar.left + bar.width / 2;
+    struct Case {
+        const char* part;
+        int y;
+        int top_row;
+    };
+    const Case cases[] = {
+        { "down arrow", bar.bottom() - 60, 1 },
+        { "down arrow", bar.bottom() - 60, 2 },
+        { "down arrow at the end", bar.bottom() - 60, 3 },
+        { "up arrow", bar.top + 60, 2 },
+        { "track above the thumb", bar.top + 300, 0 },
+        { "track below the thumb", bar.bottom() - 300, 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        driver.click(grdRoster, ui::LeftButton, 0, ui::Point { x, c.y });
+        EXPECT_EQ(grdRoster.top_row(), c.top_row);
+        EXPECT_EQ(grdRoster.row(), 0);
+    }
+
+    // Scrolled by three, the first row on view is row 3.
+    driver.click(grdRoster, ui::LeftButton, 0, in_cell(0, 1));
+    EXPECT_EQ(grdRoster.row(), 3);
+    EXPECT_EQ(grdRoster.text(), "Player 4");
+}
+
+TEST_F(GridTest, AFewRowsNeedNoScrollBar)
+{
+    grdRoster.set_rows(10);
+    EXPECT_FALSE(grdRoster.has_scroll_bar());
+    int row = -1;
+    int col = -1;
+    EXPECT_TRUE(grdRoster.cell_at({ 2900, 100 }, row, col) == false);
+    EXPECT_TRUE(grdRoster.cell_at(in_cell(9, 2), row, col));
+    EXPECT_EQ(row, 9);
+    EXPECT_EQ(col, 2);
+}
+
+}
+}

@@ -1,0 +1,149 @@
+// The simple combo box and the list box: sorting, picking by press and by
+// key, DblClick on an entry, and the text part's edit.
+
+#include "tests/ui/UiFixture.h"
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
+
+#include <stdexcept>
+
+namespace uitest {
+namespace {
+
+class ComboTest : public UiFixture {
+protected:
+    ComboTest()
+    {
+        cmbSelect.set_bounds(120, 540, 2595, 2910);
+        cmbSelect.on_click = [this] { log.push_back("Click " + std::to_string(cmbSelect.list_index())); };
+        cmbSelect.on_dbl_click = [this] { log.push_back("DblClick " + cmbSelect.text()); };
+        cmbSelect.on_change = [this] { log.push_back("Change " + cmbSelect.text()); };
+        panel.show();
+        app.run_posted();
+    }
+
+    // A point on entry `index` (on view from the top), relative to the box.
+    ui::Point on_item(int index) const
+    {
+        const ui::Rect list = cmbSelect.list_rect();
+        return { list.left + 200, list.top + 30 + index * cmbSelect.item_height() + cmbSelect.item_height() / 2 };
+    }
+
+    ui::Form& panel { make_panel("frmSide", 105, 1725, 2850, 4125) };
+    ui::ComboBox& cmbSelect { panel.add<ui::ComboBox>("cmbSelect") };
+};
+
+TEST(SortedInsertTest, AlphabeticalWithoutRegardToCaseAfterEqualEntries)
+{
+    struct Case {
+        std::vector<std::string> items;
+        std::string item;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        { {}, "Hawks", 0 },
+        { { "alpha", "Charlie" }, "Bravo", 1 },
+        { { "alpha", "Charlie" }, "bravo", 1 },
+        { { "Alpha", "Bravo" }, "aLPHA", 1 },
+        { { "Alpha", "Bravo" }, "zulu", 2 },
+        { { "Alpha", "Bravo" }, "", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(ui::sorted_insert_position(c.items, c.item), c.at);
+    }
+}
+
+TEST_F(ComboTest, KeepsItsListSortedAndItsSelectionOnTheSameEntry)
+{
+    for (const char* name : { "Tellumvale League", "ashcombe League", "Brindle League", "Ashcombe league" })
+        cmbSelect.add_item(name);
+    EXPECT_EQ(cmbSelect.items(),
+        (std::vector<std::string> { "ashcombe League", "Ashcombe league", "Brindle League", "Tellumvale League" }));
+
+    cmbSelect.set_list_index(2);
+    cmbSelect.add_item("Aaron League");
+    EXPECT_EQ(cmbSelect.list_index(), 3);
+    EXPECT_EQ(cmbSelect.list(3), "Brindle League");
+    EXPECT_THROW(cmbSelect.set_list_index(5), std::out_of_range);
+    EXPECT_THROW((void)cmbSelect.list(-1), std::out_of_range);
+
+    cmbSelect.clear();
+    EXPECT_EQ(cmbSelect.list_count(), 0);
+    EXPECT_EQ(cmbSelect.list_index(), -1);
+    EXPECT_EQ(cmbSelect.text(), "");
+}
+
+TEST_F(ComboTest, PressOnAnEntryPicksItAndDoubleClickRaisesDblClick)
+{
+    for (const char* name : { "Owls", "Hawks", "Falcons" })
+        cmbSelect.add_item(name);
+    driver.click(cmbSelect, ui::LeftButton, 0, on_item(1));
+    EXPECT_EQ(log, (Log { "Change Hawks", "Click 1" }));
+    EXPECT_TRUE(cmbSelect.has_focus());
+
+    log.clear();
+    driver.dbl_click(cmbSelect, ui::LeftButton, 0, on_item(2));
+    EXPECT_EQ(log, (Log { "Change Owls", "Click 2", "Click 2", "DblClick Owls" }));
+
+    // Below the last entry, or in the text part, a double click raises
+    // nothing.
+    log.clear();
+    driver.dbl_click(cmbSelect, ui::LeftButton, 0, on_item(5));
+    driver.dbl_click(cmbSelect, ui::LeftButton, 0, ui::Point { 100, 60 });
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ComboTest, KeysGoToTheTextAndUpDownMoveTheSelection)
+{
+    for (const char* name : { "Owls", "Hawks", "Falcons" })
+        cmbSelect.add_item(name);
+    cmbSelect.set_focus();
+    driver.type("Ow");
+    EXPECT_EQ(cmbSelect.text(), "Ow");
+    EXPECT_EQ(cmbSelect.list_index(), -1);
+
+    log.clear();
+    driver.key(ui::key::Down);
+    EXPECT_EQ(cmbSelect.text(), "Falcons");
+    driver.key(ui::key::Down);
+    driver.key(ui::key::Down);
+    driver.key(ui::key::Down);
+    EXPECT_EQ(cmbSelect.list_index(), 2);
+    driver.key(ui::key::Up);
+    EXPECT_EQ(cmbSelect.text(), "Hawks");
+    EXPECT_EQ(log, (Log { "Change Falcons", "Click 0", "Change Hawks", "Click 1", "Change Owls", "Click 2", "Change Hawks", "Click 1" }));
+}
+
+TEST_F(ComboTest, ALongListScrollsWithItsBar)
+{
+    for (int i = 0; i < 40; ++i)
+        cmbSelect.add_item("Team " + std::to_string(100 + i));
+    ASSERT_LT(cmbSelect.visible_items(), 40);
+    const ui::Rect list = cmbSelect.list_rect();
+    // The down arrow at the bottom of the bar.
+    driver.click(cmbSelect, ui::LeftButton, 0, ui::Point { list.right() - 150, list.bottom() - 100 });
+    EXPECT_EQ(cmbSelect.top_index(), 1);
+    EXPECT_EQ(cmbSelect.list_index(), -1);
+    driver.click(cmbSelect, ui::LeftButton, 0, on_item(0));
+    EXPECT_EQ(cmbSelect.text(), "Team 101");
+}
+
+TEST_F(UiFixture, ListBoxPicksByPressAndText)
+{
+    ui::Form& panel = make_panel("frmList");
+    auto& lstTeams = panel.add<ui::ListBox>("lstTeams");
+    lstTeams.set_bounds(0, 0, 1500, 1200);
+    panel.show();
+    app.run_posted();
+    for (const char* team : { "owls", "Hawks", "falcons" })
+        lstTeams.add_item(team);
+    EXPECT_EQ(lstTeams.text(), "");
+    driver.click(lstTeams, ui::LeftButton, 0, ui::Point { 200, 30 + lstTeams.item_height() / 2 });
+    EXPECT_EQ(lstTeams.list_index(), 0);
+    EXPECT_EQ(lstTeams.text(), "falcons");
+}
+
+}
+}

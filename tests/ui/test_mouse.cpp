@@ -1,0 +1,201 @@
+// Mouse input: hit testing without bubbling, refusal by disabled containers,
+// capture from press to release, Click and DblClick, activation by a press.
+
+#include "tests/ui/UiFixture.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Shape.h"
+
+namespace uitest {
+namespace {
+
+class MouseTest : public UiFixture {
+protected:
+    MouseTest()
+    {
+        log_mouse(picTool);
+        panel.show();
+        app.run_posted();
+    }
+
+    ui::Form& panel { make_panel("frmTools") };
+    ui::PictureBox& picTool { make_tool() };
+
+private:
+    ui::PictureBox& make_tool()
+    {
+        auto& box = panel.add<ui::PictureBox>("picTool");
+        box.set_bounds(300, 300, 660, 510);
+        return box;
+    }
+};
+
+TEST_F(MouseTest, ReleaseReachesTheControlWhosePressDisabledItsPanel)
+{
+    // As the tool panel's Load: the press disables the panel, the release
+    // still arrives and opens the next panel.
+    picTool.on_mouse_down = [&](const ui::MouseEvent&) {
+        log.push_back("Down");
+        panel.set_enabled(false);
+    };
+    picTool.on_mouse_move = [&](const ui::MouseEvent&) { log.push_back("Move"); };
+    driver.press(picTool, ui::RightButton);
+    driver.move(picTool, ui::RightButton, 0, ui::Point { 2000, 2000 });
+    driver.release(picTool, ui::RightButton);
+    EXPECT_EQ(log, (Log { "Down", "Move", "picTool Up2" }));
+
+    // Once released, the disabled panel takes nothing.
+    log.clear();
+    driver.click(picTool);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MouseTest, ALeftPressThatHidesItsControlStillGetsTheReleaseButNoClick)
+{
+    picTool.on_mouse_down = [&](const ui::MouseEvent&) { picTool.hide(); };
+    driver.click(picTool);
+    EXPECT_EQ(log, (Log { "picTool Up1" }));
+}
+
+TEST_F(MouseTest, PressOnATipOverAPictureDoesNotReachThePicture)
+{
+    // The tip has no handler of its own: it swallows the press.
+    auto& tip = picTool.add<ui::Label>("lblTip");
+    tip.set_bounds(0, 0, 400, 200);
+    driver.click(picTool, ui::LeftButton, 0, ui::Point { 100, 100 });
+    EXPECT_TRUE(log.empty());
+
+    // Beside the tip the picture takes it; a shape never takes the press.
+    auto& frame = picTool.add<ui::Shape>("shpFrame");
+    frame.set_bounds(0, 250, 660, 260);
+    driver.click(picTool, ui::LeftButton, 0, ui::Point { 500, 400 });
+    EXPECT_EQ(log, (Log { "picTool Down1", "picTool Up1", "picTool Click" }));
+}
+
+TEST_F(MouseTest, InputIsRefusedByADisabledControlOrContainer)
+{
+    auto& inner = picTool.add<ui::Label>("lblInner");
+    inner.set_bounds(0, 0, 660, 510);
+    log_mouse(inner);
+    struct Case {
+        const char* disabled;
+        ui::Control* control;
+    };
+    const Case cases[] = {
+        { "the control", &inner },
+        { "its picture box", &picTool },
+        { "its panel", &panel },
+        { "the main window", &main },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disabled);
+        log.clear();
+        c.control->set_enabled(false);
+        driver.click(inner);
+        driver.move(inner);
+        EXPECT_TRUE(log.empty());
+        EXPECT_EQ(app.captured(), nullptr);
+        c.control->set_enabled(true);
+        driver.click(inner);
+        EXPECT_EQ(log, (Log { "lblInner Down1", "lblInner Up1", "lblInner Click" }));
+    }
+}
+
+TEST_F(MouseTest, ClickIsTheLeftButtonsOnly)
+{
+    struct Case {
+        int button;
+        Log events;
+    };
+    const Case cases[] = {
+        { ui::LeftButton, { "picTool Down1", "picTool Up1", "picTool Click" } },
+        { ui::RightButton, { "picTool Down2", "picTool Up2" } },
+        { ui::MiddleButton, { "picTool Down4", "picTool Up4" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        log.clear();
+        driver.click(picTool, c.button);
+        EXPECT_EQ(log, c.events);
+    }
+}
+
+TEST_F(MouseTest, ClickNeedsTheReleaseOverThePressedControl)
+{
+    auto& other = panel.add<ui::PictureBox>("picOther");
+    other.set_bounds(1500, 300, 660, 510);
+    log_mouse(other);
+    driver.press(picTool);
+    // The release over another control still goes to the pressed one.
+    driver.release(other);
+    EXPECT_EQ(log, (Log { "picTool Down1", "picTool Up1" }));
+    EXPECT_EQ(app.captured(), nullptr);
+}
+
+TEST_F(MouseTest, CaptureLastsUntilEveryButtonIsUp)
+{
+    driver.press(picTool, ui::LeftButton);
+    driver.press(picTool, ui::RightButton);
+    driver.release(picTool, ui::RightButton, 0, ui::Point { 5000, 5000 });
+    EXPECT_EQ(app.captured(), &picTool);
+    driver.release(picTool, ui::LeftButton);
+    EXPECT_EQ(app.captured(), nullptr);
+    EXPECT_EQ(log, (Log { "picTool Down1", "picTool Down2", "picTool Up2", "picTool Up1", "picTool Click" }));
+}
+
+TEST_F(MouseTest, DoubleClickRaisesDblClickAfterTheSecondClick)
+{
+    driver.dbl_click(picTool);
+    EXPECT_EQ(log,
+        (Log { "picTool Down1", "picTool Up1", "picTool Click", "picTool Down1", "picTool Up1", "picTool Click",
+            "picTool DblClick" }));
+
+    // A right double press raises neither.
+    log.clear();
+    driver.dbl_click(picTool, ui::RightButton);
+    EXPECT_EQ(log, (Log { "picTool Down2", "picTool Up2", "picTool Down2", "picTool Up2" }));
+}
+
+TEST_F(MouseTest, PressIntoAnInactivePanelActivatesItFirst)
+{
+    ui::Form& other = make_panel("frmOther", 4000, 15);
+    auto& picOther = other.add<ui::PictureBox>("picOther");
+    picOther.set_bounds(300, 300, 600, 600);
+    log_mouse(picOther);
+    other.on_activate = [&] { log.push_back("frmOther Activate"); };
+    other.show();
+    panel.show(); // already visible: only brought to the front
+    app.run_posted();
+    driver.click(picTool);
+    ASSERT_EQ(app.active_panel(), &panel);
+
+    log.clear();
+    driver.press(picOther);
+    EXPECT_EQ(log, (Log { "frmOther Activate", "picOther Down1" }));
+    driver.release(picOther);
+
+    // The active panel is not activated again.
+    log.clear();
+    driver.click(picOther);
+    EXPECT_EQ(log, (Log { "picOther Down1", "picOther Up1", "picOther Click" }));
+}
+
+TEST_F(MouseTest, PanelsStandInTheMdiAreaInZOrder)
+{
+    // Two panels over the same point: the one shown last is on top.
+    ui::Form& over = make_panel("frmOver", 15, 15, 3000, 3000);
+    log_mouse(over);
+    over.show();
+    app.run_posted();
+    driver.click(picTool);
+    EXPECT_EQ(log, (Log { "frmOver Down1", "frmOver Up1", "frmOver Click" }));
+
+    log.clear();
+    panel.show(); // brings it to the front
+    driver.click(picTool);
+    EXPECT_EQ(log, (Log { "picTool Down1", "picTool Up1", "picTool Click" }));
+}
+
+}
+}
