@@ -30,7 +30,7 @@ std::string_view checked_table(std::string_view table)
 
 // ---- The sample's content -------------------------------------------------
 
-// A fixed-seed generator, so the sample is the same on every machine.
+// A generator that always starts from the same state, so the sample is the same on every machine.
 class Dice {
 public:
     unsigned next(unsigned below)
@@ -97,7 +97,7 @@ constexpr std::array<TeamInfo, 15> kBrevoltTeams { {
     { "Riverbend Industrial League", "Murphy's Tavern", 9 },
     { "Northfield Twilight League", "First Baptist", 9 },
     { "Northfield Twilight League", "Hartwell Hardware", 8 },
-    { "Northfield Twilight League", "Pioneer Feed & Seed", 0 },
+    { "Northfield Twilight League", "Pioneer Feed & Grain", 0 },
     { "Northfield Twilight League", "Lakeview Dental", 8 },
     { "Cedar County Senior League", "Cedar Creek Oaks", 7 },
     { "Cedar County Senior League", "Old Mill Vets", 7 },

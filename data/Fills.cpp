@@ -1,0 +1,326 @@
+#include "data/Fills.h"
+
+#include "data/modData.h"
+#include "platform/db/OrderBy.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ComboBox.h"
+#include "roster/FrmRoster.h"
+#include "shell/FrmSide.h"
+#include "shell/Forms.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstddef>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace pk {
+
+namespace {
+
+// The rows the roster grid holds at least, and its columns.
+constexpr int kRosterRows = 13;
+constexpr int kRosterColumns = 16;
+
+// The statistics record's ordinals that the fills read.
+constexpr int kLeagueName = 0;
+constexpr int kTeamName = 1;
+constexpr int kPlayerName = 2;
+constexpr int kFirstRate = 3;  // AVG, SLG, OBP
+constexpr int kFirstCount = 6; // AB ... SB
+constexpr int kLastCount = 15;
+constexpr int kCountCount = kLastCount - kFirstCount + 1;
+// The row of kStatisticHeaders, and of the totals, that shows AB.
+constexpr std::size_t kFirstCountHeader = 3;
+
+// Offsets of the counts within the ten totals.
+constexpr int kAB = 0;
+constexpr int kHits = 2;
+constexpr int kDouble = 3;
+constexpr int kTriple = 4;
+constexpr int kHomeRun = 5;
+constexpr int kBB = 8;
+
+constexpr std::string_view kPlaceholder = "xxx";
+
+// What sets the three fills apart.
+struct RosterFill {
+    // The query up to its ORDER BY, one `?` for each name.
+    const char* query;
+    // A row is shown when this field equals `shown_value` (and it is no
+    // placeholder).
+    int shown_field;
+    const std::string* shown_value;
+    // The field shown in grid column 1.
+    int name_field;
+    const char* count_word;
+};
+
+// gRow is 16-bit: a roster past its range (only a file built for it holds
+// one) keeps counting in the fill and leaves gRow at its largest value.
+void set_gRow(int next_row)
+{
+    gRow = static_cast<std::int16_t>(std::min(next_row, int { std::numeric_limits<std::int16_t>::max() }));
+}
+
+void write_cell(ui::Grid& grid, int row, int col, std::string text)
+{
+    grid.set_row(row);
+    grid.set_col(col);
+    grid.set_text(std::move(text));
+}
+
+// The ten running totals of one fill, wide enough for any roster.
+class Totals {
+public:
+    void add(int offset, std::int16_t value) { m_values[offset] += value; }
+
+    // Writes the ten count labels, in the order AB ... SB.
+    void show_counts(FrmRoster& roster) const
+    {
+        for (int i = 0; i < kCountCount; ++i)
+            roster.total(kFirstCountHeader + i).set_caption(std::to_string(m_values[i]));
+    }
+
+    // The team rates, cut to whole thousandths. Without at bats or without
+    // hits AVG and OBP keep what they show and SLG reads ".000".
+    void show_rates(FrmRoster& roster) const
+    {
+        const std::int64_t ab = m_values[kAB];
+        const std::int64_t hits = m_values[kHits];
+        if (ab == 0 || hits <= 0) {
+            roster.lblTSLG.set_caption(FormatRate(0));
+            return;
+        }
+        const std::int64_t bb = m_values[kBB];
+        roster.lblTAVG.set_caption(format_thousandths(whole_thousandths(hits, ab)));
+        // Only negative counts of a broken file make this 0.
+        if (ab + bb != 0)
+            roster.lblTOBP.set_caption(format_thousandths(whole_thousandths(hits + bb, ab + bb)));
+        const std::int64_t bases = hits + m_values[kDouble] + 2 * m_values[kTriple] + 3 * m_values[kHomeRun];
+        roster.lblTSLG.set_caption(team_slg_text(bases, ab));
+    }
+
+private:
+    std::array<std::int64_t, kCountCount> m_values {};
+};
+
+// Steps 3 to 7 of a fill, from clearing the grid on, over the opened rows.
+// The count labels show the totals of the entries completed, however the walk
+// ends; they are written once it has ended, as nothing shows them before.
+void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
+{
+    ui::Grid& grid = roster.grdRoster;
+    CLRROSTER();
+    int row = 1;
+    set_gRow(row);
+    Totals totals;
+    auto show_counts = [&] {
+        if (row > 1)
+            totals.show_counts(roster);
+    };
+
+    try {
+        for (; !rows.is_eof(); rows.move_next()) {
+            if (rows.text(fill.shown_field) != *fill.shown_value || rows.text(kPlayerName) == kPlaceholder)
+                continue;
+            if (row > kRosterRows && grid.rows() < row)
+                grid.set_rows(row);
+            const int grid_row = row - 1;
+
+            gCol = 0;
+            write_cell(grid, grid_row, gCol, entry_number_text(row));
+            gCol = 1;
+            write_cell(grid, grid_row, gCol, rows.text(fill.name_field));
+            gCol = 2;
+            gTeamAbbrev = team_abbreviation(rows.text(kTeamName));
+            write_cell(grid, grid_row, gCol, gTeamAbbrev);
+            for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
+                const std::int16_t rate = rows.integer(gCol);
+                if (rate >= 1000)
+                    gRateTmp = rate;
+                write_cell(grid, grid_row, gCol, FormatRate(rate));
+            }
+            std::array<std::int16_t, kCountCount> counts {};
+            for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
+                const std::int16_t count = rows.integer(gCol);
+                counts[gCol - kFirstCount] = count;
+                write_cell(grid, grid_row, gCol, std::to_string(count));
+            }
+            gCol = kLastCount;
+
+            ++row;
+            set_gRow(row);
+            for (int i = 0; i < kCountCount; ++i)
+                totals.add(i, counts[i]);
+        }
+    } catch (...) {
+        show_counts();
+        throw;
+    }
+    show_counts();
+
+    totals.show_rates(roster);
+    roster.lblTotals.set_caption(std::to_string(row - 1) + fill.count_word);
+    grid.show();
+    roster.set_mouse_pointer(ui::MousePointer::Arrow);
+}
+
+// Step 2: the file opened again into gDb and the mode's query on it.
+std::shared_ptr<db::Recordset> open_roster(const RosterFill& fill, const db::Params& params)
+{
+    const std::string sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder) + ";";
+    gDb = db::Database::open(kDatabaseFile);
+    return gDb->open_query(sql, params);
+}
+
+// The whole of the leading digits, then the point and the three last.
+std::string format_positive_thousandths(std::uint64_t v)
+{
+    const std::string digits = std::to_string(v);
+    if (v <= 9)
+        return ".00" + digits;
+    if (v <= 99)
+        return ".0" + digits;
+    if (v <= 999)
+        return "." + digits;
+    const std::size_t point = digits.size() - 3;
+    return digits.substr(0, point) + "." + digits.substr(point);
+}
+
+}
+
+// ---- 1. Texts of a grid row -----------------------------------------------
+
+std::string FormatRate(std::int16_t v)
+{
+    return format_thousandths(v);
+}
+
+std::string format_thousandths(std::int64_t v)
+{
+    if (v < 0)
+        return "-" + format_positive_thousandths(0 - static_cast<std::uint64_t>(v));
+    return format_positive_thousandths(static_cast<std::uint64_t>(v));
+}
+
+std::string entry_number_text(int row)
+{
+    if (row >= 0 && row < 10)
+        return "0" + std::to_string(row);
+    return std::to_string(row);
+}
+
+std::string upper_cased(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Three characters, not three bytes: a name in UTF-8 is never cut inside a
+// character.
+std::string team_abbreviation(const std::string& team)
+{
+    std::size_t end = 0;
+    for (int characters = 0; characters < 3 && end < team.size(); ++characters) {
+        ++end;
+        while (end < team.size() && (static_cast<unsigned char>(team[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return upper_cased(team.substr(0, end));
+}
+
+// ---- 2. Team rates ---------------------------------------------------------
+
+std::int64_t whole_thousandths(std::int64_t numerator, std::int64_t denominator)
+{
+    // Integer division drops the fraction, towards 0.
+    return 1000 * numerator / denominator;
+}
+
+std::string team_slg_text(std::int64_t total_bases, std::int64_t at_bats)
+{
+    if (at_bats < 0) {
+        total_bases = -total_bases;
+        at_bats = -at_bats;
+    }
+    if (total_bases < at_bats)
+        return format_thousandths(whole_thousandths(total_bases, at_bats));
+
+    // The exact quotient's decimal digits, by long division, as far as five
+    // characters reach; a quotient that ends sooner shows no trailing zero,
+    // and four whole digits or more show no point.
+    constexpr std::size_t kShown = 5;
+    std::string text = std::to_string(total_bases / at_bats);
+    std::int64_t remainder = total_bases % at_bats;
+    if (remainder != 0 && text.size() < kShown - 1) {
+        text += '.';
+        while (remainder != 0 && text.size() < kShown) {
+            remainder *= 10;
+            text += static_cast<char>('0' + remainder / at_bats);
+            remainder %= at_bats;
+        }
+    }
+    if (text.size() > kShown)
+        text.resize(kShown);
+    return text;
+}
+
+// ---- 3. The roster fills ---------------------------------------------------
+
+void CLRROSTER()
+{
+    ui::Grid& grid = frmRoster().grdRoster;
+    grid.set_rows(kRosterRows);
+    for (int row = 0; row < kRosterRows; ++row) {
+        for (int col = 0; col < kRosterColumns; ++col) {
+            grid.set_col(col);
+            grid.set_row(row);
+            grid.set_text(std::string());
+        }
+    }
+}
+
+void LISTLEAGUE()
+{
+    FrmRoster& roster = frmRoster();
+    roster.lblHeader.set_caption(upper_cased(gLeagueName + " - " + gTeamName));
+    roster.refresh();
+
+    const RosterFill fill { "SELECT * FROM BREVOLT WHERE TEAMNAME = ?", kTeamName, &gTeamName, kPlayerName, " Player's" };
+    const auto rows = open_roster(fill, { gTeamName });
+    fill_roster(*rows, fill, roster);
+}
+
+void LISTCOACH()
+{
+    const RosterFill fill {
+        "SELECT * FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?", kLeagueName, &gLeagueName, kPlayerName, " Player's"
+    };
+    const auto rows = open_roster(fill, { gTeamName, gLeagueName });
+    fill_roster(*rows, fill, frmRoster());
+}
+
+void LISTPLAYER()
+{
+    const RosterFill fill { "SELECT * FROM PLAYER", kPlayerName, &gPlayerName, kLeagueName, " League's" };
+    const auto rows = open_roster(fill, {});
+    try {
+        fill_roster(*rows, fill, frmRoster());
+    } catch (const std::exception&) {
+        // What was written so far stays; the user picks again.
+        ui::beep();
+        ui::ComboBox& box = frmSide().cmbSelect;
+        box.set_text("");
+        if (box.is_shown() && box.is_effectively_enabled())
+            box.set_focus();
+    }
+}
+
+}

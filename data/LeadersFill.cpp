@@ -1,0 +1,141 @@
+#include "data/LeadersFill.h"
+
+#include "data/Fills.h"
+#include "leaders/FrmAccolade.h"
+#include "platform/db/Database.h"
+#include "platform/db/OrderBy.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Grid.h"
+#include "shell/Forms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace pk {
+
+namespace {
+
+// Shows the grid again however the walk ends, so a failing row never leaves
+// the view without its grid.
+class GridShownAtEnd {
+public:
+    explicit GridShownAtEnd(ui::Grid& grid)
+        : m_grid { grid }
+    {
+    }
+    ~GridShownAtEnd() { m_grid.show(); }
+    GridShownAtEnd(const GridShownAtEnd&) = delete;
+    GridShownAtEnd& operator=(const GridShownAtEnd&) = delete;
+
+private:
+    ui::Grid& m_grid;
+};
+
+std::int16_t held_in_16_bits(int value)
+{
+    return static_cast<std::int16_t>(std::min(value, int { std::numeric_limits<std::int16_t>::max() }));
+}
+
+// The text of cell gCol of the current row of rsAccolade, written as grid row
+// `row` (1-based).
+void write_cell(ui::Grid& grid, const db::Recordset& rs, int row)
+{
+    switch (gCol) {
+    case 0:
+        grid.set_text(entry_number_text(row));
+        break;
+    case 1:
+        grid.set_text(rs.text(2));
+        break;
+    case 2:
+        gTeamAbbrev = team_abbreviation(rs.text(1));
+        grid.set_text(gTeamAbbrev);
+        break;
+    case 3:
+    case 4:
+    case 5:
+        grid.set_text(FormatRate(rs.integer(gCol)));
+        break;
+    default:
+        grid.set_text(static_cast<long long>(rs.integer(gCol)));
+        break;
+    }
+}
+
+}
+
+AccoladeQuery accolade_query()
+{
+    AccoladeQuery query;
+    query.sql = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? AND PLAYERNAME <> 'xxx'";
+    query.params.emplace_back(gLeagueName);
+    for (const AccoladeMinimum& minimum : kAccoladeMinimums) {
+        query.sql += " AND ";
+        query.sql += minimum.column;
+        query.sql += " >= ?";
+        query.params.emplace_back(std::int64_t { *minimum.minimum });
+    }
+    query.sql += " " + db::order_by_clause(gAccoladeSortColumn, gSortOrder) + ";";
+    return query;
+}
+
+std::string accolade_title(std::string_view league)
+{
+    std::string title = "Accolade - " + std::string(league);
+    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+    return title;
+}
+
+void CLRACCOLADE()
+{
+    ui::Grid& grid = frmAccolade().grdAccolade;
+    grid.set_rows(kAccoladeRows);
+    for (int row = 0; row < kAccoladeRows; ++row) {
+        for (int col = 0; col < 16; ++col) {
+            grid.set_col(col);
+            grid.set_row(row);
+            grid.set_text("");
+        }
+    }
+}
+
+void LISTACCOLADE()
+{
+    FrmAccolade& view = frmAccolade();
+    // What the caller's handler changed (an ordering sentence) is on screen
+    // while the query runs.
+    view.refresh();
+    view.lblHeader.set_caption(accolade_title(gLeagueName));
+
+    const AccoladeQuery query = accolade_query();
+    gDb = db::Database::open(kDatabaseFile);
+    rsAccolade = gDb->open_query(query.sql, query.params);
+
+    ui::Grid& grid = view.grdAccolade;
+    CLRACCOLADE();
+    gRow = 1;
+    grid.hide();
+    const GridShownAtEnd shown_at_end { grid };
+
+    // The row counter is wider than gRow: a league may list more players than
+    // 16 bits count.
+    int row = 1;
+    db::Recordset& rs = *rsAccolade;
+    while (!rs.is_eof()) {
+        if (row > kAccoladeRows)
+            grid.set_rows(row);
+        grid.set_row(row - 1);
+        for (gCol = 0; gCol < 16; ++gCol) {
+            grid.set_col(gCol);
+            write_cell(grid, rs, row);
+        }
+        ++row;
+        gRow = held_in_16_bits(row);
+        rs.move_next();
+    }
+
+    view.lblTools.set_caption(std::to_string(row - 1) + " Player's");
+}
+
+}

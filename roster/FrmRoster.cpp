@@ -1,0 +1,332 @@
+#include "roster/FrmRoster.h"
+
+#include "data/Fills.h"
+#include "data/modData.h"
+#include "platform/ui/ImageList.h"
+#include "resources/Pictures.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/Forms.h"
+
+#include <string>
+
+namespace pk {
+
+namespace {
+
+const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
+const ui::Font kBoldFont { "Arial", 8.25, true };
+const ui::Font kSmallFont { "Arial", 6.75, false };
+const ui::Font kSmallBoldFont { "Arial", 6.75, true };
+
+// The grid's column widths, in column order; columns 2 to 15 are centred.
+constexpr int kColumnWidths[16] { 265, 1400, 405, 405, 405, 360, 300, 235, 235, 220, 235, 235, 320, 250, 280, 250 };
+constexpr int kFirstCentredColumn = 2;
+constexpr int kCentred = 2;
+// Thirteen whole rows fit in the grid's height.
+constexpr int kGridRowHeight = 190;
+
+// The rate columns, after whose header the grid comes back whatever the
+// button.
+constexpr int kLastRateColumn = 5;
+
+// What the window's activation writes, by mode.
+enum class Title {
+    Unchanged,     // LISTLEAGUE writes it
+    TeamAndLeague, // the coach team, " - ", the league
+    Player,
+};
+
+struct Activation {
+    std::int16_t mode;
+    Title title;
+    const char* totals_caption;
+    const char* name_caption;
+};
+
+constexpr Activation kActivations[] {
+    { 1, Title::Unchanged, "Team Totals", "Player 's Name" },
+    { 2, Title::TeamAndLeague, "Team Totals", "Player 's Name" },
+    { 3, Title::Player, "Career Totals", "League's Name" },
+};
+
+void set_text_look(ui::Label& label, const ui::Font& font, ui::Colour colour)
+{
+    label.set_font(font);
+    label.set_fore_colour(colour);
+    label.set_transparent(true);
+}
+
+// A borderless light-yellow box that takes the size of its face, with its
+// caption on it.
+void set_picture_button(ui::PictureBox& button, int left, int top, const ui::Picture& face, ui::Label& caption,
+    int caption_width, const char* text)
+{
+    button.move(left, top);
+    button.set_border_style(ui::BorderStyle::None);
+    button.set_back_colour(ui::colour::LightYellow);
+    button.set_auto_size(true);
+    button.set_picture(face);
+    caption.set_bounds(30, 0, caption_width, 210);
+    set_text_look(caption, kBoldFont, ui::colour::White);
+    caption.set_caption(text);
+}
+
+}
+
+FrmRoster& frmRoster()
+{
+    return forms::get<FrmRoster>();
+}
+
+FrmRoster::FrmRoster()
+    : ui::Form("frmRoster", Style::Panel, &frmBrevolt())
+{
+    set_visible(false);
+    set_bounds(0, 0, 6060, 3615);
+    set_back_colour(ui::colour::DarkGreen);
+
+    lay_out_title();
+    lay_out_buttons();
+    lay_out_headers();
+    lay_out_update_row();
+    lay_out_grid_area();
+    lay_out_totals();
+    form_load();
+
+    on_activate = [this] { form_activate(); };
+    for (std::size_t i = 0; i < kStatisticHeaders.size(); ++i) {
+        m_headers[i]->on_mouse_down = [this, i](const ui::MouseEvent&) { header_mouse_down(i); };
+        m_headers[i]->on_mouse_up = [this, i](const ui::MouseEvent& mouse) { header_mouse_up(i, mouse.button); };
+    }
+}
+
+void FrmRoster::lay_out_title()
+{
+    picHeader.set_dock(ui::Dock::Top);
+    picHeader.set_bounds(0, 0, 6060, 165);
+    picHeader.set_border_style(ui::BorderStyle::None);
+    picHeader.set_back_colour(ui::colour::SystemWindow);
+    lblHeader.set_bounds(0, -30, 4560, 240);
+    set_text_look(lblHeader, kTitleFont, ui::colour::DarkGreen);
+    lblHeader.set_auto_size(true);
+
+    Image1.set_bounds(30, 180, 480, 480);
+    Image1.set_picture(pictures::panel_icon("icon_roster"));
+
+    lblHelp.set_bounds(570, 195, 4125, 195);
+    set_text_look(lblHelp, kSmallFont, ui::colour::White);
+    lblHelp.set_caption("Select Player to update");
+}
+
+void FrmRoster::lay_out_buttons()
+{
+    const ui::ImageList& faces = frmBrevolt().imgListPearl;
+    set_picture_button(picTools, 510, 390, faces.picture(37), lblTools, 600, " Roster");
+    set_picture_button(picDone, 4740, 210, faces.picture(39), lblDone, 465, " Done");
+}
+
+void FrmRoster::lay_out_headers()
+{
+    for (std::size_t i = 0; i < kStatisticHeaders.size(); ++i) {
+        const StatisticHeader& row = kStatisticHeaders[i];
+        ui::Label& header = *m_headers[i];
+        header.set_bounds(row.left, 420, row.width, row.header == "lblAVG" ? 225 : 195);
+        header.set_alignment(ui::Alignment::Centre);
+        set_text_look(header, kBoldFont, row.header == "lblAVG" ? ui::colour::LightYellow : ui::colour::White);
+        header.set_caption(std::string(row.caption));
+    }
+}
+
+void FrmRoster::lay_out_update_row()
+{
+    picUpdate.set_bounds(0, 630, 6075, 255);
+    picUpdate.set_border_style(ui::BorderStyle::Single);
+    picUpdate.set_back_colour(ui::colour::LightGrey);
+    picUpdate.set_enabled(false);
+
+    struct Caption {
+        ui::Label& label;
+        int left;
+        int width;
+        int height;
+        bool bold;
+        ui::Alignment alignment;
+        const char* text;
+    };
+    const Caption captions[] {
+        { lblNum, -30, 225, 165, true, ui::Alignment::Left, "#" },
+        { lblUPlayer, 300, 1305, 225, false, ui::Alignment::Left, "Player name" },
+        { lblTM, 1680, 345, 165, true, ui::Alignment::Left, "TEAM" },
+        { lblUAVG, 2050, 435, 225, false, ui::Alignment::Centre, ".000" },
+        { lblUSLG, 2475, 435, 225, false, ui::Alignment::Centre, ".000" },
+        { lblUOBP, 2850, 435, 225, false, ui::Alignment::Centre, ".000" },
+    };
+    for (const Caption& c : captions) {
+        c.label.set_bounds(c.left, 30, c.width, c.height);
+        set_text_look(c.label, c.bold ? kSmallBoldFont : kSmallFont, ui::colour::Black);
+        c.label.set_alignment(c.alignment);
+        c.label.set_caption(c.text);
+    }
+    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i) {
+        const UpdateCounter& row = kUpdateCounters[i];
+        ui::Label& counter = *m_counters[i];
+        counter.set_bounds(row.left, 30, row.width, 225);
+        set_text_look(counter, kSmallFont, ui::colour::Black);
+        counter.set_alignment(ui::Alignment::Centre);
+        counter.set_caption("0");
+    }
+    btnCancel.set_bounds(5820, 0, 240, 225);
+    btnCancel.set_font(kSmallBoldFont);
+    btnCancel.set_caption(">");
+}
+
+void FrmRoster::lay_out_grid_area()
+{
+    Picture1.set_bounds(15, 885, 6030, 2520);
+    Picture1.set_border_style(ui::BorderStyle::None);
+    Picture1.set_back_colour(ui::colour::SystemWindow);
+
+    grdRoster.set_bounds(0, 0, 6045, 2520);
+    grdRoster.set_cols(16);
+    grdRoster.set_rows(13);
+    grdRoster.set_row_height(kGridRowHeight);
+    grdRoster.set_font(kSmallFont);
+    grdRoster.set_fore_colour(ui::colour::DarkGreen);
+    grdRoster.set_back_colour(ui::colour::White);
+
+    picSure.set_bounds(2130, 810, 1845, 855);
+    picSure.set_border_style(ui::BorderStyle::Single);
+    picSure.set_back_colour(ui::colour::LightYellow);
+    picSure.set_visible(false);
+    lblSure.set_bounds(120, 90, 1575, 210);
+    set_text_look(lblSure, kBoldFont, ui::colour::Black);
+    lblSure.set_alignment(ui::Alignment::Centre);
+    lblSure.set_caption("Is this correct?");
+    btnYes.set_bounds(150, 360, 705, 345);
+    btnYes.set_font(kBoldFont);
+    btnYes.set_caption("Yes");
+    btnNo.set_bounds(960, 360, 705, 345);
+    btnNo.set_font(kBoldFont);
+    btnNo.set_caption("No");
+}
+
+void FrmRoster::lay_out_totals()
+{
+    constexpr int kTop = 3420;
+    constexpr int kHeight = 180;
+    lblTotals.set_bounds(30, kTop, 600, kHeight);
+    lblTTotals.set_bounds(1200, kTop, 765, kHeight);
+    for (ui::Label* label : { &lblTotals, &lblTTotals }) {
+        set_text_look(*label, kSmallFont, ui::colour::White);
+        label->set_auto_size(true);
+    }
+    lblTotals.set_caption("0 Players");
+    lblTTotals.set_caption("Team Totals");
+
+    for (std::size_t i = 0; i < kStatisticHeaders.size(); ++i) {
+        const StatisticHeader& row = kStatisticHeaders[i];
+        ui::Label& total = *m_totals[i];
+        total.set_bounds(row.total_left, kTop, row.total_width, kHeight);
+        total.set_alignment(ui::Alignment::Centre);
+        set_text_look(total, kSmallFont, row.total == "lblTAVG" ? ui::colour::LightYellow : ui::colour::White);
+        total.set_caption(row.grid_column <= kLastRateColumn ? ".000" : "0");
+    }
+}
+
+// The window's Load: the column widths, then the alignments of columns 2 to
+// 15 (0 and 1 keep the grid's left alignment).
+void FrmRoster::form_load()
+{
+    for (int col = 0; col < 16; ++col)
+        grdRoster.set_col_width(col, kColumnWidths[col]);
+    for (int colIndex = kFirstCentredColumn; colIndex < 16; ++colIndex)
+        grdRoster.set_col_alignment(colIndex, kCentred);
+}
+
+// Every time the window becomes the active panel: the captions of the mode
+// and the grid's normal text colour. The choosers show the window before
+// they set the names of the new roster; the activation runs after their
+// handler, so the title names the roster on view.
+void FrmRoster::form_activate()
+{
+    m_rosterLit = 1;
+    m_doneNormal = 1;
+    for (const Activation& row : kActivations) {
+        if (row.mode != gMode)
+            continue;
+        if (row.title == Title::TeamAndLeague)
+            lblHeader.set_caption(upper_cased(gTeamName + " - " + gLeagueName));
+        else if (row.title == Title::Player)
+            lblHeader.set_caption(upper_cased(gPlayerName));
+        lblTTotals.set_caption(row.totals_caption);
+        lblUPlayer.set_caption(row.name_caption);
+    }
+    grdRoster.set_fore_colour(ui::colour::DarkGreen);
+}
+
+void FrmRoster::CLRWHITE()
+{
+    for (ui::Label* header : m_headers)
+        header->set_fore_colour(ui::colour::White);
+    grdRoster.hide();
+    for (ui::Label* total : m_totals)
+        total->set_fore_colour(ui::colour::White);
+}
+
+// The hourglass and the grid out of sight until the fill of the release has
+// written every cell; the pressed header and its total light up.
+void FrmRoster::header_mouse_down(std::size_t index)
+{
+    set_mouse_pointer(ui::MousePointer::Hourglass);
+    CLRWHITE();
+    m_headers[index]->set_fore_colour(ui::colour::LightYellow);
+    m_totals[index]->set_fore_colour(ui::colour::LightYellow);
+}
+
+// Left orders best to worst, right worst to best, any other button only
+// chooses the column. A fill that fails goes on to the caller with the grid
+// shown again and the arrow back, so the roster never looks busy for good.
+void FrmRoster::header_mouse_up(std::size_t index, int button)
+{
+    struct Order {
+        int button;
+        const char* direction;
+        const char* words;
+    };
+    static constexpr Order kOrders[] {
+        { ui::LeftButton, "DESC", ", best to worst..." },
+        { ui::RightButton, "ASC", ", worst to best..." },
+    };
+
+    const StatisticHeader& row = kStatisticHeaders[index];
+    gSortColumn = std::string(row.sort_column);
+    for (const Order& order : kOrders) {
+        if (order.button != button)
+            continue;
+        gSortOrder = order.direction;
+        try {
+            switch (gMode) {
+            case 1:
+                LISTLEAGUE();
+                break;
+            case 2:
+                LISTCOACH();
+                break;
+            case 3:
+                LISTPLAYER();
+                break;
+            default:
+                break;
+            }
+        } catch (...) {
+            grdRoster.show();
+            set_mouse_pointer(ui::MousePointer::Arrow);
+            throw;
+        }
+        lblHelp.set_caption("Ordered by " + std::string(row.ordering_name) + order.words);
+    }
+    if (row.grid_column <= kLastRateColumn)
+        grdRoster.show();
+}
+
+}

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "platform/ui/Button3D.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pk {
+
+// One statistic column of the roster: its header over the grid, the grid
+// column the fills write, the database column it orders by, its total on the
+// totals line, and the name the help line gives the order.
+struct StatisticHeader {
+    std::string_view header;
+    std::string_view caption;
+    int left;
+    int width;
+    int grid_column;
+    std::string_view sort_column;
+    std::string_view total;
+    int total_left;
+    int total_width;
+    std::string_view ordering_name;
+};
+
+inline constexpr std::array<StatisticHeader, 13> kStatisticHeaders { {
+    { "lblAVG", "AVG", 2085, 435, 3, "AVG", "lblTAVG", 2065, 435, "Batting Avergage" },
+    { "lblSLG", "SLG", 2475, 495, 4, "SLG", "lblTSLG", 2445, 495, "Slugging Percentage" },
+    { "lblOBP", "OBP", 2880, 435, 5, "OBP", "lblTOBP", 2865, 435, "On Base Percentage" },
+    { "lblAB", "AB", 3255, 300, 6, "AB", "lblTAB", 3225, 330, "At Bats" },
+    { "lblR", "R", 3525, 300, 7, "RUNS", "lblTR", 3480, 375, "Runs" },
+    { "lblH", "H", 3780, 285, 8, "HITS", "lblTH", 3740, 375, "Hits" },
+    { "lbl2B", "2B", 3990, 300, 9, "DOUBLE", "lblT2B", 4005, 300, "Doubles" },
+    { "lbl3B", "3B", 4230, 300, 10, "TRIPLE", "lblT3B", 4245, 300, "Triples" },
+    { "lblHR", "HR", 4470, 300, 11, "HOMERUN", "lblTHR", 4485, 315, "Home Runs" },
+    { "lblRBI", "RBI", 4725, 360, 12, "RBI", "lblTRBI", 4725, 375, "Runs Batted In" },
+    { "lblSO", "SO", 5040, 300, 13, "SO", "lblTSO", 5040, 315, "Strike Outs" },
+    { "lblBB", "BB", 5310, 300, 14, "BB", "lblTBB", 5310, 315, "Base On Balls" },
+    { "lblSB", "SB", 5565, 300, 15, "SB", "lblTSB", 5580, 315, "Stolen Bases" },
+} };
+
+// One click counter of the update row: its label, place and width.
+struct UpdateCounter {
+    std::string_view label;
+    int left;
+    int width;
+};
+
+inline constexpr std::array<UpdateCounter, 10> kUpdateCounters { {
+    { "lblUAB", 3240, 315 },
+    { "lblUR", 3525, 255 },
+    { "lblUH", 3780, 255 },
+    { "lblU2B", 3990, 255 },
+    { "lblU3B", 4245, 255 },
+    { "lblUHR", 4485, 255 },
+    { "lblURBI", 4740, 315 },
+    { "lblUSO", 5040, 255 },
+    { "lblUBB", 5310, 255 },
+    { "lblUSB", 5580, 255 },
+} };
+
+// The roster window: one team's players (league building, Coach) or one
+// player's league lines (Player). The roster fills write its grid, title,
+// totals and entry count; a press and release on a statistic header orders
+// it by that column.
+class FrmRoster final : public ui::Form {
+public:
+    FrmRoster();
+
+    // The thirteen headers and the thirteen totals white, the grid hidden.
+    void CLRWHITE();
+
+    // Title strip and help line.
+    ui::PictureBox& picHeader { add<ui::PictureBox>("picHeader") };
+    ui::Label& lblHeader { picHeader.add<ui::Label>("lblHeader") };
+    ui::Image& Image1 { add<ui::Image>("Image1") };
+    ui::Label& lblHelp { add<ui::Label>("lblHelp") };
+
+    // The Roster and Done picture buttons, each with its caption on it.
+    ui::PictureBox& picTools { add<ui::PictureBox>("picTools") };
+    ui::Label& lblTools { picTools.add<ui::Label>("lblTools") };
+    ui::PictureBox& picDone { add<ui::PictureBox>("picDone") };
+    ui::Label& lblDone { picDone.add<ui::Label>("lblDone") };
+
+private:
+    std::array<ui::Label*, 13> m_headers { make_labels(*this, kStatisticHeaders, &StatisticHeader::header) };
+
+public:
+    // The statistic headers, in the order of kStatisticHeaders.
+    ui::Label& lblAVG { *m_headers[0] };
+    ui::Label& lblSLG { *m_headers[1] };
+    ui::Label& lblOBP { *m_headers[2] };
+    ui::Label& lblAB { *m_headers[3] };
+    ui::Label& lblR { *m_headers[4] };
+    ui::Label& lblH { *m_headers[5] };
+    ui::Label& lbl2B { *m_headers[6] };
+    ui::Label& lbl3B { *m_headers[7] };
+    ui::Label& lblHR { *m_headers[8] };
+    ui::Label& lblRBI { *m_headers[9] };
+    ui::Label& lblSO { *m_headers[10] };
+    ui::Label& lblBB { *m_headers[11] };
+    ui::Label& lblSB { *m_headers[12] };
+
+    // The update row, idle (grey and disabled) until Update Player.
+    ui::PictureBox& picUpdate { add<ui::PictureBox>("picUpdate") };
+    ui::Label& lblNum { picUpdate.add<ui::Label>("lblNum") };
+    ui::Label& lblUPlayer { picUpdate.add<ui::Label>("lblUPlayer") };
+    ui::Label& lblTM { picUpdate.add<ui::Label>("lblTM") };
+    ui::Label& lblUAVG { picUpdate.add<ui::Label>("lblUAVG") };
+    ui::Label& lblUSLG { picUpdate.add<ui::Label>("lblUSLG") };
+    ui::Label& lblUOBP { picUpdate.add<ui::Label>("lblUOBP") };
+
+private:
+    std::array<ui::Label*, 10> m_counters { make_labels(picUpdate, kUpdateCounters, &UpdateCounter::label) };
+
+public:
+    // The update row's counters, in the order of kUpdateCounters.
+    ui::Label& lblUAB { *m_counters[0] };
+    ui::Label& lblUR { *m_counters[1] };
+    ui::Label& lblUH { *m_counters[2] };
+    ui::Label& lblU2B { *m_counters[3] };
+    ui::Label& lblU3B { *m_counters[4] };
+    ui::Label& lblUHR { *m_counters[5] };
+    ui::Label& lblURBI { *m_counters[6] };
+    ui::Label& lblUSO { *m_counters[7] };
+    ui::Label& lblUBB { *m_counters[8] };
+    ui::Label& lblUSB { *m_counters[9] };
+    ui::Button3D& btnCancel { picUpdate.add<ui::Button3D>("btnCancel") };
+
+    // The grid area, with the confirmation box over the grid.
+    ui::PictureBox& Picture1 { add<ui::PictureBox>("Picture1") };
+    ui::Grid& grdRoster { Picture1.add<ui::Grid>("grdRoster") };
+    ui::PictureBox& picSure { Picture1.add<ui::PictureBox>("picSure") };
+    ui::Label& lblSure { picSure.add<ui::Label>("lblSure") };
+    ui::Button3D& btnYes { picSure.add<ui::Button3D>("btnYes") };
+    ui::Button3D& btnNo { picSure.add<ui::Button3D>("btnNo") };
+
+    // The totals line.
+    ui::Label& lblTotals { add<ui::Label>("lblTotals") };
+    ui::Label& lblTTotals { add<ui::Label>("lblTTotals") };
+
+private:
+    std::array<ui::Label*, 13> m_totals { make_labels(*this, kStatisticHeaders, &StatisticHeader::total) };
+
+public:
+    // The totals, in the order of kStatisticHeaders.
+    ui::Label& lblTAVG { *m_totals[0] };
+    ui::Label& lblTSLG { *m_totals[1] };
+    ui::Label& lblTOBP { *m_totals[2] };
+    ui::Label& lblTAB { *m_totals[3] };
+    ui::Label& lblTR { *m_totals[4] };
+    ui::Label& lblTH { *m_totals[5] };
+    ui::Label& lblT2B { *m_totals[6] };
+    ui::Label& lblT3B { *m_totals[7] };
+    ui::Label& lblTHR { *m_totals[8] };
+    ui::Label& lblTRBI { *m_totals[9] };
+    ui::Label& lblTSO { *m_totals[10] };
+    ui::Label& lblTBB { *m_totals[11] };
+    ui::Label& lblTSB { *m_totals[12] };
+
+    // The header and the total of row `index` of kStatisticHeaders.
+    ui::Label& header(std::size_t index) { return *m_headers.at(index); }
+    ui::Label& total(std::size_t index) { return *m_totals.at(index); }
+
+private:
+    // Makes one label of `parent` per row of `table`, named by `name`, in the
+    // table's order (so later rows lie on top).
+    template<typename Row, std::size_t N>
+    static std::array<ui::Label*, N> make_labels(ui::Control& parent, const std::array<Row, N>& table, std::string_view Row::*name)
+    {
+        std::array<ui::Label*, N> labels {};
+        for (std::size_t i = 0; i < N; ++i)
+            labels[i] = &parent.add<ui::Label>(std::string(table[i].*name));
+        return labels;
+    }
+
+    void lay_out_title();
+    void lay_out_buttons();
+    void lay_out_headers();
+    void lay_out_update_row();
+    void lay_out_grid_area();
+    void lay_out_totals();
+    void form_load();
+
+    void form_activate();
+    void header_mouse_down(std::size_t index);
+    void header_mouse_up(std::size_t index, int button);
+
+    // The Roster and Done buttons' faces, as the pointer last left them.
+    std::int16_t m_rosterLit { 0 };
+    std::int16_t m_doneNormal { 0 };
+};
+
+}

@@ -1,0 +1,46 @@
+#include "shell/Failures.h"
+
+#include "data/modData.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace pk {
+
+namespace {
+
+// The engine's own words where there are some, else the exception's text.
+std::string reason_of(const std::exception& e)
+{
+    if (const auto* error = dynamic_cast<const db::Error*>(&e); error && !error->engine_message().empty())
+        return error->engine_message();
+    return e.what();
+}
+
+}
+
+void report_failure(ui::Control* source, const std::exception& e)
+{
+    ui::beep();
+    ui::Form* form = source ? source->form() : nullptr;
+    if (!form)
+        return;
+    if (auto* help = dynamic_cast<ui::Label*>(form->find("lblHelp")))
+        help->set_caption("The database refused: " + reason_of(e));
+}
+
+std::string start_failure_message(const std::exception& e)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::current_path(ec);
+    return std::string("Pennantkeeper '96 cannot start: the database file \"") + kDatabaseFile
+        + "\" in the folder " + (ec ? std::string("(unknown)") : folder.string())
+        + " is missing or unusable (" + e.what() + "). The program never creates this file; "
+        + "put the league database there and start the program again.";
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace ui {
+class Control;
+}
+
+namespace pk {
+
+// What the user sees when a handler fails (the database file locked by
+// another program, read-only, the disk full): a beep and, on a panel with a
+// help line `lblHelp`, "The database refused: " with the engine's message.
+// The action stops where it failed; the program goes on. Installed as the
+// application's on_handler_error.
+void report_failure(ui::Control* source, const std::exception&);
+
+// The message shown when the program cannot start because the database file
+// is missing or unusable: it names the file and the working directory, and
+// the reason.
+std::string start_failure_message(const std::exception&);
+
+}

@@ -1,0 +1,410 @@
+#include "shell/FrmSide.h"
+
+#include "data/LeadersFill.h"
+#include "data/modData.h"
+#include "leaders/FrmAccolade.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Application.h"
+#include "roster/FrmRoster.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/FrmSelect.h"
+#include "shell/FrmTeamRoster.h"
+#include "shell/Forms.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace pk {
+
+namespace {
+
+// The three deletions: the mode's table, the column compared with the text,
+// and the list read again afterwards.
+struct Deletion {
+    std::int16_t mode;
+    const char* table;
+    int column;
+    const char* list_query;
+    std::shared_ptr<db::Recordset>* list;
+};
+
+constexpr Deletion kDeletions[] {
+    { 1, "BREVOLT", 0, "SELECT DISTINCT LEAGUENAME FROM BREVOLT;", &rsLeagueNames }, // DELPNK
+    { 2, "COACH", 1, "SELECT DISTINCT TEAMNAME FROM COACH;", &rsCoachTeams }, // DELCOAC
+    { 3, "PLAYER", 2, "SELECT DISTINCT PLAYERNAME FROM PLAYER;", &rsPlayerNames }, // DELPLAY
+};
+
+// The sample entries of the file as supplied, which Remove refuses.
+struct ProtectedName {
+    std::int16_t mode;
+    std::string_view name;
+};
+
+constexpr ProtectedName kProtectedNames[] {
+    { 1, "Tellumvale League" },
+    { 2, "Tellumvale Software" },
+    { 3, "Joe Example" },
+};
+
+bool is_protected(std::int16_t mode, const std::string& name)
+{
+    for (const ProtectedName& entry : kProtectedNames) {
+        if (entry.mode == mode && entry.name == name)
+            return true;
+    }
+    return false;
+}
+
+const ui::Font kPanelFont { "Arial", 8.25, true };
+const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
+const ui::Font kListFont { "Arial", 8.25, false };
+
+// The hourglass over the panel while an action runs; the arrow again however
+// the action ends, a failure that escapes it included.
+class BusyPointer {
+public:
+    explicit BusyPointer(ui::Control& panel)
+        : m_panel { panel }
+    {
+        m_panel.set_mouse_pointer(ui::MousePointer::Hourglass);
+    }
+    ~BusyPointer() { m_panel.set_mouse_pointer(ui::MousePointer::Arrow); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    ui::Control& m_panel;
+};
+
+// Adds the name in the first field of every row of `list`, from its first row
+// to its last, to `box`, which sorts them. False when the list has no row.
+bool add_every_name(db::Recordset& list, ui::ComboBox& box)
+{
+    list.move_first();
+    if (list.is_eof())
+        return false;
+    for (; !list.is_eof(); list.move_next()) {
+        std::string name = list.text(0);
+        if (!name.empty())
+            box.add_item(std::move(name));
+    }
+    return true;
+}
+
+}
+
+FrmSide& frmSide()
+{
+    return forms::get<FrmSide>();
+}
+
+FrmSide::FrmSide()
+    : ui::Form("frmSide", Style::Panel, &frmBrevolt())
+{
+    set_visible(false);
+    set_bounds(0, 0, 2850, 4125);
+    set_back_colour(ui::colour::DarkGreen);
+    set_font(kPanelFont);
+
+    Picture1.set_dock(ui::Dock::Top);
+    Picture1.set_bounds(0, 0, 2850, 165);
+    Picture1.set_border_style(ui::BorderStyle::None);
+    Picture1.set_back_colour(ui::colour::White);
+
+    lblZero.set_bounds(30, -30, 2850, 255);
+    lblZero.set_caption("LOAD LEAGUE");
+    lblZero.set_font(kTitleFont);
+    lblZero.set_fore_colour(ui::colour::DarkGreen);
+    lblZero.set_alignment(ui::Alignment::Centre);
+    lblZero.set_transparent(true);
+
+    lblOne.set_bounds(150, 270, 1905, 210);
+    lblOne.set_font(kPanelFont);
+    lblOne.set_fore_colour(ui::colour::White);
+    lblOne.set_transparent(true);
+    lblOne.set_caption("Please select League...");
+    lblOne.set_auto_size(true);
+
+    cmbSelect.set_bounds(120, 540, 2595, 2910);
+    cmbSelect.set_font(kListFont);
+    cmbSelect.set_back_colour(ui::colour::White);
+    cmbSelect.set_fore_colour(ui::colour::Black);
+
+    picSure.set_bounds(510, 1710, 1845, 885);
+    picSure.set_border_style(ui::BorderStyle::Single);
+    picSure.set_back_colour(ui::colour::LightYellow);
+    picSure.set_font(kPanelFont);
+    picSure.set_visible(false);
+
+    lblSure.set_bounds(120, 90, 1575, 210);
+    lblSure.set_font(kPanelFont);
+    lblSure.set_caption("Are you sure?");
+    lblSure.set_fore_colour(ui::colour::Black);
+    lblSure.set_alignment(ui::Alignment::Centre);
+    lblSure.set_transparent(true);
+
+    struct ButtonRow {
+        ui::Button3D& button;
+        const char* caption;
+        int left, top, width, height;
+    };
+    const ButtonRow buttons[] {
+        { btnYes, "Yes", 150, 390, 705, 345 },
+        { btnNo, "No", 960, 390, 705, 345 },
+        { btnStar, "Load", 510, 3600, 825, 375 },
+        { btnCancel, "Cancel", 1530, 3600, 825, 375 },
+    };
+    for (const ButtonRow& row : buttons) {
+        row.button.set_bounds(row.left, row.top, row.width, row.height);
+        row.button.set_caption(row.caption);
+        row.button.set_font(kPanelFont);
+    }
+
+    btnStar.on_click = [this] { action(); };
+    cmbSelect.on_dbl_click = [this] { action(); };
+    cmbSelect.on_key_up = [this](ui::KeyEvent& key) {
+        if (key.key_code == ui::key::Return)
+            action();
+    };
+    btnYes.on_click = [this] { btnYes_click(); };
+    btnNo.on_click = [this] { btnNo_click(); };
+    btnCancel.on_click = [this] { btnCancel_click(); };
+    picSure.on_paint = [this] { picSure_paint(); };
+    lblSure.on_mouse_up = [this](const ui::MouseEvent& mouse) { lblSure_mouse_up(mouse.button); };
+    on_activate = [this] { set_enabled(true); };
+}
+
+// Every action, a refused one included, first clears the roster window's team
+// rates and the team chooser's list.
+void FrmSide::action()
+{
+    struct Row {
+        std::int16_t mode;
+        std::int16_t tool; // 0: any tool
+        void (FrmSide::*run)();
+    };
+    static constexpr Row kActions[] {
+        { 1, 1, &FrmSide::load_league },
+        { 1, 3, &FrmSide::remove_name },
+        { 2, 1, &FrmSide::load_coach_team },
+        { 2, 3, &FrmSide::remove_name },
+        { 3, 1, &FrmSide::load_player },
+        { 3, 3, &FrmSide::remove_name },
+        { 4, 0, &FrmSide::load_accolade },
+    };
+
+    BusyPointer busy { *this };
+    FrmRoster& roster = frmRoster();
+    roster.lblTAVG.set_caption(".000");
+    roster.lblTOBP.set_caption(".000");
+    roster.lblTSLG.set_caption(".000");
+    frmTeamRoster().cmbSelect.clear();
+
+    if (cmbSelect.text().empty()) {
+        ui::beep();
+        cmbSelect.set_focus();
+        return;
+    }
+    for (const Row& row : kActions) {
+        if (row.mode == gMode && (row.tool == 0 || row.tool == gTool)) {
+            (this->*row.run)();
+            return;
+        }
+    }
+}
+
+void FrmSide::load_league()
+{
+    gLeagueName = cmbSelect.text();
+    OPENLEAGUETEAMS();
+    hand_on_to_team_chooser(*rsLeagueTeams);
+}
+
+void FrmSide::load_coach_team()
+{
+    gTeamName = cmbSelect.text();
+    OPENTEAMLEAGUES();
+    hand_on_to_team_chooser(*rsTeamLeagues);
+}
+
+// From the first move in the list on, a failure is the refusal, and so is a
+// list without a row: a name that the file does not hold.
+void FrmSide::hand_on_to_team_chooser(db::Recordset& list)
+{
+    FrmTeamRoster& teams = frmTeamRoster();
+    bool listed = false;
+    try {
+        listed = add_every_name(list, teams.cmbSelect);
+    } catch (const std::exception&) {
+        listed = false;
+    }
+    if (!listed) {
+        refuse();
+        return;
+    }
+    teams.move(105, 1725);
+    hide();
+    teams.set_enabled(true);
+    teams.show();
+}
+
+// The chooser stays on view, locked, until the roster's Done or the roster
+// tools' Change give it back. LISTPLAYER refuses on its own.
+void FrmSide::load_player()
+{
+    set_choosing_enabled(false);
+    frmTeamRoster().set_enabled(false);
+    FrmRoster& roster = frmRoster();
+    roster.set_enabled(true);
+    roster.show();
+    gRow = 1;
+    gPlayerName = cmbSelect.text();
+    gSortOrder = "DESC";
+    gSortColumn = "AVG";
+    LISTPLAYER();
+}
+
+// The chooser and its controls stay locked beside the leaders view until its
+// Done gives them back.
+void FrmSide::load_accolade()
+{
+    gAccoladeSortColumn = "AVG";
+    gSortOrder = "Desc";
+    gLeagueName = cmbSelect.text();
+    LISTACCOLADE();
+    if (!rsAccolade || rsAccolade->record_count() == 0) {
+        refuse();
+        return;
+    }
+    frmAccolade().show();
+    set_choosing_enabled(false);
+    set_enabled(false);
+}
+
+void FrmSide::remove_name()
+{
+    if (is_protected(gMode, cmbSelect.text())) {
+        ui::beep();
+        return;
+    }
+    picSure.show();
+    set_choosing_enabled(false);
+}
+
+void FrmSide::refuse()
+{
+    ui::beep();
+    cmbSelect.set_text("");
+    cmbSelect.set_focus();
+}
+
+void FrmSide::btnYes_click()
+{
+    set_choosing_enabled(true);
+    switch (gMode) {
+    case 1:
+        DELPNK();
+        break;
+    case 2:
+        DELCOAC();
+        break;
+    case 3:
+        DELPLAY();
+        break;
+    default:
+        break;
+    }
+    picSure.hide();
+}
+
+void FrmSide::btnNo_click()
+{
+    set_choosing_enabled(true);
+    picSure.hide();
+}
+
+void FrmSide::btnCancel_click()
+{
+    hide();
+    frmSelect().set_enabled(true);
+}
+
+// Runs every time the box paints, so the list and the buttons stay locked
+// while it is on view.
+void FrmSide::picSure_paint()
+{
+    set_choosing_enabled(false);
+}
+
+// Left adds a game, right takes one away; the counter stops at the ends of
+// its 16-bit range with a beep rather than wrapping round.
+void FrmSide::lblSure_mouse_up(int button)
+{
+    if (button != ui::LeftButton && button != ui::RightButton)
+        return;
+    const int next = gGameMinimum + (button == ui::LeftButton ? 1 : -1);
+    if (next > std::numeric_limits<std::int16_t>::max() || next < std::numeric_limits<std::int16_t>::min()) {
+        ui::beep();
+        return;
+    }
+    gGameMinimum = static_cast<std::int16_t>(next);
+    lblSure.set_caption(std::to_string(gGameMinimum) + " game minimum");
+}
+
+void FrmSide::set_choosing_enabled(bool enabled)
+{
+    btnCancel.set_enabled(enabled);
+    btnStar.set_enabled(enabled);
+    cmbSelect.set_enabled(enabled);
+}
+
+void FrmSide::DELCOAC()
+{
+    delete_rows(2);
+}
+
+void FrmSide::DELPNK()
+{
+    delete_rows(1);
+}
+
+void FrmSide::DELPLAY()
+{
+    delete_rows(3);
+}
+
+// The walk over the whole table runs in one transaction, so a refusal of the
+// engine anywhere in it takes every removal back. The list is read again only
+// once the rows are gone; when either step fails the list stays as it was.
+void FrmSide::delete_rows(std::int16_t mode)
+{
+    const auto row = std::find_if(std::begin(kDeletions), std::end(kDeletions),
+        [&](const Deletion& d) { return d.mode == mode; });
+    if (row == std::end(kDeletions))
+        return;
+    const Deletion& deletion = *row;
+    const std::string name = cmbSelect.text();
+    std::shared_ptr<db::Recordset> names;
+    try {
+        gTableName = deletion.table;
+        OPENTABLE();
+        rsTable->remove_all_equal(deletion.column, name);
+        gDb = db::Database::open(kDatabaseFile);
+        names = gDb->open_query(deletion.list_query);
+    } catch (const db::Error&) {
+        ui::beep();
+        return;
+    }
+    *deletion.list = names;
+    cmbSelect.clear();
+    add_every_name(*names, cmbSelect);
+}
+
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+// The roster window on a small file: the main window up (its start-up read
+// the lists), the roster window shown for a mode as the choosers show it, and
+// the fills run as the choosers run them.
+
+#include "data/Fills.h"
+#include "data/modData.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/Host.h"
+#include "roster/FrmRoster.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/Forms.h"
+#include "tests/support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pk::roster_test {
+
+using Names = std::vector<std::string>;
+// AVG SLG OBP AB RUNS HITS DOUBLE TRIPLE HOMERUN RBI SO BB SB
+using Numbers = std::array<std::int16_t, 13>;
+
+class RosterFixture : public pktest::Fixture {
+protected:
+    void TearDown() override
+    {
+        pk::forms::unload_all();
+        pktest::Fixture::TearDown();
+    }
+
+    // Writes the file and brings up the main window, as the splash does.
+    void start(const sample::Tables& tables)
+    {
+        write_database(tables);
+        frmBrevolt().show();
+        app.run_posted();
+    }
+
+    // The roster window shown for `mode` with the names of a load, its
+    // activation run, then the mode's fill ordered by AVG, best first.
+    void load(int mode, const std::string& league, const std::string& team, const std::string& player = {})
+    {
+        gMode = static_cast<std::int16_t>(mode);
+        gLeagueName = league;
+        gTeamName = team;
+        gPlayerName = player;
+        FrmRoster& roster = frmRoster();
+        roster.set_enabled(true);
+        roster.show();
+        gSortOrder = "DESC";
+        gSortColumn = "AVG";
+        fill();
+        app.run_posted();
+    }
+
+    // The fill of the current mode.
+    static void fill()
+    {
+        switch (gMode) {
+        case 1:
+            LISTLEAGUE();
+            break;
+        case 2:
+            LISTCOACH();
+            break;
+        case 3:
+            LISTPLAYER();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Column `col` of the grid's rows 0 to gRow - 2, the entries shown.
+    static Names column(int col)
+    {
+        const ui::Grid& grid = frmRoster().grdRoster;
+        Names out;
+        for (int row = 0; row < gRow - 1; ++row)
+            out.push_back(grid.cell(row, col));
+        return out;
+    }
+
+    // True when every cell of rows `from` to the grid's last is empty.
+    static bool empty_from(int from)
+    {
+        const ui::Grid& grid = frmRoster().grdRoster;
+        for (int row = from; row < grid.rows(); ++row) {
+            for (int col = 0; col < grid.cols(); ++col) {
+                if (!grid.cell(row, col).empty())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // A team of `count` players of "Hawks" in "Alpha League", the first best:
+    // AVG .900 down in steps of .010, 10 at bats and AVG / 100 hits each.
+    static std::vector<sample::Row> hawks(int count)
+    {
+        std::vector<sample::Row> rows;
+        for (int i = 0; i < count; ++i) {
+            const auto avg = static_cast<std::int16_t>(900 - 10 * i);
+            const auto hits = static_cast<std::int16_t>(avg / 100);
+            rows.push_back({ "Alpha League", "Hawks", "Player " + std::to_string(i + 1), { avg, avg, avg, 10, 1, hits, 0, 0, 0, 2, 1, 0, 1 } });
+        }
+        return rows;
+    }
+
+    ui::NullHost host;
+    ui::Application app { host };
+    ui::Driver driver { app };
+};
+
+}

@@ -1,0 +1,300 @@
+// The roster fills as the roster window shows them: grid rows and their
+// growth, entry numbers, the rows each mode selects and its order, the cells
+// of a row, the totals and the team rates, and LISTPLAYER's refusal.
+
+#include "tests/roster/RosterFixture.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/ComboBox.h"
+#include "shell/FrmSide.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace pk::roster_test {
+namespace {
+
+class RosterFillTest : public RosterFixture { };
+
+TEST_F(RosterFillTest, GridGrowsPastThirteenEntriesAndShrinksBackEmptied)
+{
+    struct Step {
+        int entries;
+        int grid_rows;
+    };
+    // One after the other on the same window, so each fill starts from the
+    // grid the one before left.
+    const Step steps[] { { 13, 13 }, { 14, 14 }, { 2, 13 }, { 20, 20 }, { 0, 13 } };
+    start({});
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.entries) + " entries");
+        std::vector<sample::Row> rows = hawks(step.entries);
+        rows.push_back({ "Alpha League", "Hawks", "xxx" });
+        write_database({ .brevolt = rows });
+        load(1, "Alpha League", "Hawks");
+
+        const FrmRoster& roster = frmRoster();
+        EXPECT_EQ(roster.grdRoster.rows(), step.grid_rows);
+        EXPECT_EQ(gRow, step.entries + 1);
+        EXPECT_EQ(column(1).size(), static_cast<std::size_t>(step.entries));
+        EXPECT_TRUE(empty_from(step.entries));
+        EXPECT_EQ(roster.lblTotals.caption(), std::to_string(step.entries) + " Player's");
+        EXPECT_EQ(roster.grdRoster.col_width(1), 1400);
+        EXPECT_EQ(roster.grdRoster.col_alignment(15), ui::Alignment::Centre);
+    }
+}
+
+TEST_F(RosterFillTest, EntryNumbersHaveTwoDigitsFromOne)
+{
+    start({ .brevolt = hawks(14) });
+    load(1, "Alpha League", "Hawks");
+    EXPECT_EQ(column(0), (Names { "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14" }));
+    // The current cell is the last one written.
+    EXPECT_EQ(frmRoster().grdRoster.row(), 13);
+    EXPECT_EQ(frmRoster().grdRoster.col(), 15);
+}
+
+TEST_F(RosterFillTest, PlaceholderOnlyTeamShowsAnEmptyRoster)
+{
+    start({ .brevolt = { { "Alpha League", "Owls", "xxx", { 500, 500, 500, 10, 1, 5 } }, { "Alpha League", "Hawks", "Al", { 0, 0, 0, 4 } } } });
+    FrmRoster& roster = frmRoster();
+    roster.lblTAVG.set_caption(".123");
+    roster.lblTOBP.set_caption(".456");
+    roster.lblTSLG.set_caption(".789");
+    roster.lblTAB.set_caption("77");
+    roster.grdRoster.hide();
+    roster.set_mouse_pointer(ui::MousePointer::Hourglass);
+
+    load(1, "Alpha League", "Owls");
+
+    EXPECT_EQ(roster.grdRoster.rows(), 13);
+    EXPECT_TRUE(empty_from(0));
+    EXPECT_EQ(gRow, 1);
+    EXPECT_EQ(roster.lblTotals.caption(), "0 Player's");
+    EXPECT_EQ(roster.lblHeader.caption(), "ALPHA LEAGUE - OWLS");
+    // No rates are worked out: AVG, OBP and the counts keep their texts.
+    EXPECT_EQ(roster.lblTAVG.caption(), ".123");
+    EXPECT_EQ(roster.lblTOBP.caption(), ".456");
+    EXPECT_EQ(roster.lblTSLG.caption(), ".000");
+    EXPECT_EQ(roster.lblTAB.caption(), "77");
+    EXPECT_EQ(roster.grdRoster.row(), 12);
+    EXPECT_EQ(roster.grdRoster.col(), 15);
+    EXPECT_TRUE(roster.grdRoster.is_visible());
+    EXPECT_EQ(roster.mouse_pointer(), ui::MousePointer::Arrow);
+}
+
+TEST_F(RosterFillTest, EachModeSelectsItsRowsInTheOrderAsked)
+{
+    // Rates and counts: AVG SLG OBP AB RUNS HITS ...
+    const sample::Tables tables {
+        .brevolt = {
+            { "Alpha League", "Hawks", "Al Abbott", { 300, 0, 0, 10, 1 } },
+            { "Beta League", "Hawks", "Bo Baker", { 450, 0, 0, 20, 3 } },
+            { "Alpha League", "Owls", "Cy Cole", { 999, 0, 0, 30, 9 } },
+            { "Beta League", "Hawks", "xxx" },
+            { "Gamma League", "hawks", "Di Dunn", { 100, 0, 0, 40, 2 } },
+            { "Beta League", "O'Neil Oaks", "Ed O'Hara", { 250, 0, 0, 5, 0 } },
+        },
+        .coach = {
+            { "Harbor League", "Night Owls", "Flo Fox", { 250, 0, 0, 8, 4 } },
+            { "Zephyr League", "Night Owls", "Fay Fry", { 900, 0, 0, 6, 1 } },
+            { "Harbor League", "Night Owls", "Gus Grant", { 500, 0, 0, 6, 2 } },
+            { "Harbor League", "Night Owls", "xxx" },
+            { "Harbor League", "Tellumvale Software", "Hal Hunt", { 800, 0, 0, 1, 1 } },
+        },
+        .player = {
+            { "Harbor League", "Gulls", "Gil Gray", { 300, 0, 0, 10, 5 } },
+            { "Zephyr League", "Rays", "Mo Moss", { 700, 0, 0, 10, 1 } },
+            { "Zephyr League", "Rays", "Gil Gray", { 450, 0, 0, 10, 2 } },
+            { "Delta League", "Docks", "Gil Gray", { 100, 0, 0, 10, 9 } },
+            { "Omega League", "Rays", "xxx", { 999, 0, 0, 10, 1 } },
+        },
+    };
+    struct Case {
+        const char* what;
+        int mode;
+        const char* league;
+        const char* team;
+        const char* player;
+        const char* column;
+        const char* order;
+        Names names;
+        Names teams;
+        const char* count;
+    };
+    const Case cases[] {
+        // By team name alone, across leagues, letter case counted.
+        { "league by AVG", 1, "Alpha League", "Hawks", "", "AVG", "DESC", { "Bo Baker", "Al Abbott" }, { "HAW", "HAW" }, "2 Player's" },
+        { "league by AVG, worst first", 1, "Alpha League", "Hawks", "", "AVG", "ASC", { "Al Abbott", "Bo Baker" }, { "HAW", "HAW" }, "2 Player's" },
+        { "quoted team", 1, "Beta League", "O'Neil Oaks", "", "AVG", "DESC", { "Ed O'Hara" }, { "O'N" }, "1 Player's" },
+        { "coach team in one league", 2, "Harbor League", "Night Owls", "", "AVG", "DESC", { "Gus Grant", "Flo Fox" }, { "NIG", "NIG" }, "2 Player's" },
+        { "coach team by runs", 2, "Harbor League", "Night Owls", "", "RUNS", "DESC", { "Flo Fox", "Gus Grant" }, { "NIG", "NIG" }, "2 Player's" },
+        // The player's leagues, in the order of the whole table.
+        { "player by AVG", 3, "", "", "Gil Gray", "AVG", "DESC", { "Zephyr League", "Harbor League", "Delta League" }, { "RAY", "GUL", "DOC" }, "3 League's" },
+        { "player by runs, worst first", 3, "", "", "Gil Gray", "RUNS", "ASC", { "Zephyr League", "Harbor League", "Delta League" }, { "RAY", "GUL", "DOC" }, "3 League's" },
+        { "player by runs", 3, "", "", "Gil Gray", "RUNS", "DESC", { "Delta League", "Harbor League", "Zephyr League" }, { "DOC", "GUL", "RAY" }, "3 League's" },
+    };
+    start(tables);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gMode = static_cast<std::int16_t>(c.mode);
+        gLeagueName = c.league;
+        gTeamName = c.team;
+        gPlayerName = c.player;
+        gSortColumn = c.column;
+        gSortOrder = c.order;
+        fill();
+        EXPECT_EQ(column(1), c.names);
+        EXPECT_EQ(column(2), c.teams);
+        EXPECT_EQ(frmRoster().lblTotals.caption(), c.count);
+    }
+}
+
+TEST_F(RosterFillTest, RowShowsFormattedRatesAndStoredCounts)
+{
+    start({ .brevolt = { { "Alpha League", "Hawks", "Al Abbott", { 300, 1500, 45, 10, 2, 3, 1, 0, 1, 4, 5, 6, 7 } } } });
+    load(1, "Alpha League", "Hawks");
+    const ui::Grid& grid = frmRoster().grdRoster;
+    Names cells;
+    for (int col = 0; col < 16; ++col)
+        cells.push_back(grid.cell(0, col));
+    EXPECT_EQ(cells, (Names { "01", "Al Abbott", "HAW", ".300", "1.500", ".045", "10", "2", "3", "1", "0", "1", "4", "5", "6", "7" }));
+    EXPECT_EQ(gTeamAbbrev, "HAW");
+    EXPECT_EQ(gRateTmp, 1500);
+}
+
+TEST_F(RosterFillTest, TeamRatesAreCutToWholeThousandths)
+{
+    struct Case {
+        const char* what;
+        std::vector<Numbers> players;
+        const char* avg;
+        const char* slg;
+        const char* obp;
+    };
+    // AVG SLG OBP AB RUNS HITS DOUBLE TRIPLE HOMERUN RBI SO BB SB
+    const Case cases[] {
+        { "one home run in three hits", { { 300, 600, 300, 10, 0, 3, 0, 0, 1 } }, ".300", ".600", ".300" },
+        { "0.0952 cut, not rounded", { { 0, 0, 0, 100, 0, 5, 0, 0, 0, 0, 0, 5 } }, ".050", ".050", ".095" },
+        { "SLG of exactly 3", { { 0, 0, 0, 10, 0, 9, 0, 0, 7 } }, ".900", "3", ".900" },
+        { "SLG of 1.25", { { 0, 0, 0, 4, 0, 4, 1 } }, "1.000", "1.25", "1.000" },
+        { "SLG of 1.2345 cut after five characters", { { 0, 0, 0, 2000, 0, 1500, 969 } }, ".750", "1.234", ".750" },
+        { "totals of two rows", { { 0, 0, 0, 5, 0, 2 }, { 0, 0, 0, 5, 0, 1, 0, 0, 1 } }, ".300", ".600", ".300" },
+        { "no hits", { { 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 3 } }, "kept", ".000", "kept" },
+        { "no at bats", { { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 } }, "kept", ".000", "kept" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<sample::Row> rows;
+        for (const Numbers& numbers : c.players)
+            rows.push_back({ "Alpha League", "Hawks", "Player " + std::to_string(rows.size()), numbers });
+        start({ .brevolt = rows });
+        FrmRoster& roster = frmRoster();
+        for (ui::Label* label : { &roster.lblTAVG, &roster.lblTSLG, &roster.lblTOBP })
+            label->set_caption("kept");
+        load(1, "Alpha League", "Hawks");
+        EXPECT_EQ(roster.lblTAVG.caption(), c.avg);
+        EXPECT_EQ(roster.lblTSLG.caption(), c.slg);
+        EXPECT_EQ(roster.lblTOBP.caption(), c.obp);
+        pk::forms::unload_all();
+        pk::reset_program_state();
+    }
+}
+
+TEST_F(RosterFillTest, TotalsPassTheSixteenBitRange)
+{
+    start({ .brevolt = {
+               { "Alpha League", "Hawks", "Al", { 0, 0, 0, 30000, 32767, 20000, 0, 0, 0, 0, 0, 0, 32767 } },
+               { "Alpha League", "Hawks", "Bo", { 0, 0, 0, 30000, 32767, 10000, 0, 0, 0, 0, 0, 0, 1 } },
+           } });
+    load(1, "Alpha League", "Hawks");
+    const FrmRoster& roster = frmRoster();
+    EXPECT_EQ(roster.lblTAB.caption(), "60000");
+    EXPECT_EQ(roster.lblTR.caption(), "65534");
+    EXPECT_EQ(roster.lblTH.caption(), "30000");
+    EXPECT_EQ(roster.lblTSB.caption(), "32768");
+    EXPECT_EQ(roster.lblTAVG.caption(), ".500");
+}
+
+// A PLAYER table whose rows, walked in AVG order through an index, lead into
+// a page of the file that is broken: the walk fails part-way, after the rows
+// the record set read when it opened.
+class PlayerRefusalTest : public RosterFixture {
+protected:
+    static constexpr int kLines = 900;
+
+    void write_broken_file()
+    {
+        std::vector<sample::Row> rows;
+        for (int i = 0; i < kLines; ++i) {
+            char league[16];
+            std::snprintf(league, sizeof league, "Lg-%04d", i);
+            const auto avg = static_cast<std::int16_t>(kLines - i);
+            rows.push_back({ league, "Rays", "Gil Gray", { avg, 0, 0, 1, 1 } });
+        }
+        start({ .player = rows });
+        db::Database::open(database_path().string())->execute("CREATE INDEX PLAYER_AVG ON PLAYER (AVG);");
+
+        std::fstream file(database_path(), std::ios::in | std::ios::out | std::ios::binary);
+        const std::string bytes { std::istreambuf_iterator<char>(file), {} };
+        const std::size_t page_size = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        const std::size_t at = bytes.find("Lg-0700");
+        ASSERT_NE(at, std::string::npos);
+        // The page's kind byte: no b-tree page has kind 0.
+        file.clear();
+        file.seekp(static_cast<std::streamoff>(at - at % page_size));
+        file.put('\0');
+    }
+};
+
+TEST_F(PlayerRefusalTest, FailedWalkStopsBeepsAndEmptiesTheChoosersBox)
+{
+    struct Case {
+        bool box_enabled;
+        bool focused;
+    };
+    const Case cases[] { { true, true }, { false, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box_enabled ? "box enabled" : "box disabled");
+        write_broken_file();
+        FrmSide& side = frmSide();
+        side.show();
+        side.cmbSelect.set_text("Gil Gray");
+        side.cmbSelect.set_enabled(c.box_enabled);
+        app.run_posted();
+        // A refill of the roster on view, as a header release runs it.
+        gMode = 3;
+        gPlayerName = "Gil Gray";
+        gSortColumn = "AVG";
+        gSortOrder = "DESC";
+        frmRoster().show();
+        app.run_posted();
+        frmRoster().grdRoster.hide();
+        const int beeps = driver.beeps();
+
+        LISTPLAYER();
+        app.run_posted();
+
+        EXPECT_EQ(driver.beeps(), beeps + 1);
+        EXPECT_EQ(side.cmbSelect.text(), "");
+        EXPECT_EQ(side.cmbSelect.has_focus(), c.focused);
+        // What was written stays: the rows before the broken page.
+        const int shown = gRow - 1;
+        EXPECT_GT(shown, 256);
+        EXPECT_LT(shown, 700);
+        EXPECT_EQ(frmRoster().grdRoster.cell(shown - 1, 0), std::to_string(shown));
+        EXPECT_TRUE(empty_from(shown));
+        EXPECT_EQ(frmRoster().lblTAB.caption(), std::to_string(shown));
+        // The grid stays as it was: hidden.
+        EXPECT_FALSE(frmRoster().grdRoster.is_visible());
+
+        pk::forms::unload_all();
+        pk::reset_program_state();
+    }
+}
+
+}
+}

@@ -1,0 +1,215 @@
+#pragma once
+
+// The started program on a small file, with the load and remove chooser
+// opened for a mode and a tool as the tool panel opens it: title, button
+// caption and prompt written, the list filled, the tool panel locked.
+
+#include "tests/shell/ShellFixture.h"
+
+#include "leaders/FrmAccolade.h"
+#include "roster/FrmRoster.h"
+#include "shell/FrmSelect.h"
+#include "shell/FrmSide.h"
+#include "shell/FrmTeamRoster.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pk::shell_test {
+
+using Names = std::vector<std::string>;
+// cmbSelect, btnStar and btnCancel of the chooser.
+using Enabled = std::array<bool, 3>;
+
+class ChooserFixture : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        write_database(tables());
+        start_program();
+    }
+
+    // Rates and counts: AVG SLG OBP AB RUNS HITS ... The same names stand in
+    // more than one table ("Harbor League" as a league of all three, "Gil
+    // Gray" as a BREVOLT and a PLAYER name), so that a deletion shows which
+    // table it touched.
+    static sample::Tables tables()
+    {
+        return {
+            .brevolt = {
+                { "Tellumvale League", "Hawks", "Al Abbott", { 333, 333, 333, 12, 2, 4 } },
+                { "Tellumvale League", "Owls", "xxx" },
+                { "Coaches League", "Cubs", "Cy Cole" },
+                { "Harbor League", "Gulls", "Gil Gray", { 300, 300, 300, 10, 1, 3 } },
+                { "Harbor League", "Gulls", "Gus Grant", { 450, 450, 450, 20, 3, 9 } },
+                { "Harbor League", "Gulls", "Gene Goh", { 100, 100, 100, 30, 0, 3 } },
+                { "Harbor League", "Terns", "Tad Tate", { 500, 500, 500, 4, 1, 2 } },
+                { "Harbor League", "Piers", "xxx" },
+                { "Mo's League", "O'Neil Oaks", "Ann Ames" },
+                { "Zephyr League", "Rays", "Di Dunn" },
+            },
+            .coach = {
+                { "Tellumvale League", "Tellumvale Software", "Ed Ek" },
+                { "Harbor League", "Night Owls", "Flo Fox", { 250, 250, 250, 8, 0, 2 } },
+                { "Harbor League", "Night Owls", "Fay Fry", { 500, 500, 500, 6, 0, 3 } },
+                { "Harbor League", "Night Owls", "xxx" },
+                { "Harbor League", "Tellumvale Software", "Hal Hunt" },
+                { "Zephyr League", "Night Owls", "Zed Zane" },
+                { "Zephyr League", "xxx", "xxx" },
+            },
+            .player = {
+                { "Tellumvale League", "Hawks", "Joe Example" },
+                { "Harbor League", "Gulls", "Gil Gray", { 300, 300, 300, 10, 1, 3 } },
+                { "Zephyr League", "Rays", "Gil Gray", { 400, 400, 400, 10, 1, 4 } },
+                { "Zephyr League", "Rays", "xxx" },
+                { "Harbor League", "Terns", "Mo O'Neil" },
+            },
+        };
+    }
+
+    // What the tool panel lists: Load leaves "Coaches League" out of the
+    // leagues and "xxx" out of the others; Remove lists every league.
+    static Names league_list() { return { "Harbor League", "Mo's League", "Tellumvale League", "Zephyr League" }; }
+    static Names coach_list() { return { "Night Owls", "Tellumvale Software" }; }
+    static Names player_list() { return { "Gil Gray", "Joe Example", "Mo O'Neil" }; }
+    static Names remove_list(int mode)
+    {
+        switch (mode) {
+        case 1:
+            return { "Coaches League", "Harbor League", "Mo's League", "Tellumvale League", "Zephyr League" };
+        case 2:
+            return coach_list();
+        default:
+            return player_list();
+        }
+    }
+
+    // A new run on a fresh copy of the file.
+    void restart()
+    {
+        pk::forms::unload_all();
+        pk::reset_program_state();
+        std::filesystem::remove(database_path());
+        write_database(tables());
+        start_program();
+    }
+
+    // The chooser as the tool panel leaves it for (mode, tool), listing what
+    // the tool panel lists.
+    void open_chooser(int mode, int tool)
+    {
+        static const Names by_mode[] { league_list(), coach_list(), player_list(), league_list() };
+        open_chooser(mode, tool, tool == 1 ? by_mode[mode - 1] : remove_list(mode));
+    }
+
+    // The same, listing `names`.
+    void open_chooser(int mode, int tool, const Names& names)
+    {
+        struct Captions {
+            const char* title;
+            const char* prompt;
+        };
+        static const Captions load[] {
+            { "LOAD LEAGUE", "Please select League..." },
+            { "LOAD TEAM", "Please Select Team..." },
+            { "LOAD PLAYER", "Please Select Player..." },
+            { "LOAD LEAGUE", "Please select League..." },
+        };
+        static const Captions remove[] {
+            { "Remove League", "Please select League..." },
+            { "Remove Team", "Please select Team..." },
+            { "Remove Player", "Please select Player..." },
+        };
+        gMode = static_cast<std::int16_t>(mode);
+        gTool = static_cast<std::int16_t>(tool);
+        const Captions& captions = tool == 1 ? load[mode - 1] : remove[mode - 1];
+
+        FrmSide& side = frmSide();
+        side.lblZero.set_caption(captions.title);
+        side.btnStar.set_caption(tool == 1 ? "Load" : "Remove");
+        side.lblOne.set_caption(captions.prompt);
+        side.cmbSelect.clear();
+        for (const std::string& name : names)
+            side.cmbSelect.add_item(name);
+        // The tool panel in the mode panel's place, as the mode's fade leaves it.
+        frmMode().hide();
+        frmSelect().move(15, 15);
+        frmSelect().show();
+        frmSelect().set_enabled(false);
+        side.move(105, 1725);
+        side.show();
+        side.set_enabled(true);
+        app.run_posted();
+    }
+
+    // The user clicks into the box's text and types `text` there.
+    void type_into(ui::ComboBox& box, const std::string& text)
+    {
+        box.set_text("");
+        const ui::Rect field = box.text_rect();
+        driver.click(box, ui::LeftButton, 0, ui::Point { field.left + field.width / 2, field.top + field.height / 2 });
+        driver.type(text);
+    }
+
+    // A double-click on the list entry `name`.
+    void double_pick(ui::ComboBox& box, const std::string& name)
+    {
+        const auto& items = box.items();
+        const auto it = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(it, items.end()) << name << " is not listed";
+        const int index = static_cast<int>(it - items.begin()) - box.top_index();
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, box.visible_items());
+        const ui::Rect list = box.list_rect();
+        driver.dbl_click(box, ui::LeftButton, 0,
+            ui::Point { list.left + list.width / 2, list.top + index * box.item_height() + box.item_height() / 2 });
+    }
+
+    // What the roster window's Done and the leaders view's Done do to the
+    // chooser: its list, its two buttons and the panel usable again.
+    void give_chooser_back()
+    {
+        FrmSide& side = frmSide();
+        side.btnStar.set_enabled(true);
+        side.btnCancel.set_enabled(true);
+        side.cmbSelect.set_enabled(true);
+        side.set_enabled(true);
+    }
+
+    Enabled enabled_states()
+    {
+        FrmSide& side = frmSide();
+        return { side.cmbSelect.is_enabled(), side.btnStar.is_enabled(), side.btnCancel.is_enabled() };
+    }
+
+    static void set_team_rates(const std::string& text)
+    {
+        frmRoster().lblTAVG.set_caption(text);
+        frmRoster().lblTOBP.set_caption(text);
+        frmRoster().lblTSLG.set_caption(text);
+    }
+    static Names team_rates()
+    {
+        return { frmRoster().lblTAVG.caption(), frmRoster().lblTOBP.caption(), frmRoster().lblTSLG.caption() };
+    }
+
+    // `rows` less those whose field `ordinal` (0, 1 or 2) is `name`; all of
+    // them when `name` is null.
+    static std::vector<sample::Row> without(std::vector<sample::Row> rows, const char* name, int ordinal)
+    {
+        if (!name)
+            return rows;
+        std::erase_if(rows, [&](const sample::Row& row) {
+            const std::string& field = ordinal == 0 ? row.league : ordinal == 1 ? row.team : row.player;
+            return field == name;
+        });
+        return rows;
+    }
+};
+
+}

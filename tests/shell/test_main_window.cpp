@@ -1,0 +1,160 @@
+// The main window: its resize rule, its strips, its menu and picture list,
+// closing it, and how a failing handler is reported.
+
+#include "tests/shell/ShellFixture.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Label.h"
+#include "resources/Pictures.h"
+#include "shell/Failures.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/FrmMode.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pk::shell_test {
+namespace {
+
+using WindowState = ui::Form::WindowState;
+
+class MainWindowTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        write_database(small_tables());
+        start_program();
+    }
+};
+
+// What the window system does, and what the window is afterwards.
+struct ResizeCase {
+    const char* what;
+    std::function<void(FrmBrevolt&)> action;
+    WindowState state;
+    int width;
+    int height;
+};
+
+TEST_F(MainWindowTest, ResizeRuleHoldsTheWindowAtItsSize)
+{
+    FrmBrevolt& main = frmBrevolt();
+    const int left = main.left();
+    const int top = main.top();
+    const ResizeCase cases[] {
+        { "maximise", [](FrmBrevolt& w) { w.set_window_state(WindowState::Maximised); }, WindowState::Normal, 9720, 7320 },
+        { "drag the right border", [](FrmBrevolt& w) { w.set_width(12000); }, WindowState::Normal, 9720, 7320 },
+        { "drag the bottom border", [](FrmBrevolt& w) { w.set_height(5000); }, WindowState::Normal, 9720, 7320 },
+        { "drag a corner", [](FrmBrevolt& w) { w.set_bounds(w.left(), w.top(), 4000, 3000); }, WindowState::Normal, 9720, 7320 },
+        // Minimised, the window system gives it its icon's size: left alone.
+        { "minimise", [](FrmBrevolt& w) { w.set_window_state(WindowState::Minimised); w.set_bounds(w.left(), w.top(), 2400, 480); },
+            WindowState::Minimised, 2400, 480 },
+        { "restore", [](FrmBrevolt& w) { w.set_window_state(WindowState::Normal); }, WindowState::Normal, 9720, 7320 },
+    };
+    for (const ResizeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.action(main);
+        EXPECT_EQ(main.window_state(), c.state);
+        EXPECT_EQ(main.width(), c.width);
+        EXPECT_EQ(main.height(), c.height);
+        EXPECT_EQ(main.left(), left);
+        EXPECT_EQ(main.top(), top);
+    }
+}
+
+TEST_F(MainWindowTest, PressOnTheSideStripDoesNothing)
+{
+    FrmBrevolt& main = frmBrevolt();
+    for (ui::Control* target : { static_cast<ui::Control*>(&main.picSideshow), static_cast<ui::Control*>(&main.Image1) }) {
+        for (int button : { ui::LeftButton, ui::RightButton, ui::MiddleButton }) {
+            SCOPED_TRACE(target->name() + " button " + std::to_string(button));
+            driver.click(*target, button);
+            EXPECT_EQ(driver.beeps(), 0);
+            EXPECT_EQ(gMode, 0);
+            EXPECT_TRUE(frmMode().is_visible());
+            EXPECT_TRUE(frmMode().is_enabled());
+            EXPECT_EQ(main.lblStatus.caption(), "Welcome to Pennantkeeper '96");
+            EXPECT_FALSE(app.has_quit());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgram)
+{
+    driver.move(frmMode().picMode1);
+    app.close_requested(frmBrevolt());
+    EXPECT_TRUE(app.has_quit());
+    EXPECT_TRUE(host.has_quit());
+    EXPECT_EQ(host.quit_status(), 0);
+}
+
+TEST_F(MainWindowTest, RosterMenuIsHiddenWithItsEntries)
+{
+    FrmBrevolt& main = frmBrevolt();
+    EXPECT_FALSE(main.mnuRoster.is_visible());
+    EXPECT_EQ(main.mnuRoster.caption(), "&Roster");
+    auto captions = [](const ui::Menu& menu) {
+        std::vector<std::string> out;
+        for (const ui::Menu* entry : menu.entries())
+            out.push_back(entry->caption());
+        return out;
+    };
+    EXPECT_EQ(captions(main.mnuRoster), (std::vector<std::string> { "&Mirtand", "-", "E&xit" }));
+    EXPECT_EQ(captions(main.mnuMirtand),
+        (std::vector<std::string> { "&Update Player", "-", "&View Player", "-", "&Remove Player" }));
+}
+
+TEST_F(MainWindowTest, PictureListHoldsTheFortyPicturesByNumber)
+{
+    const ui::ImageList& pearls = frmBrevolt().imgListPearl;
+    ASSERT_EQ(pearls.count(), 40);
+    for (int n : { 1, 9, 10, 36, 37, 40 })
+        EXPECT_EQ(pearls.picture(n), pictures::pearl(n)) << n;
+}
+
+// A panel of its own for the failure report: a help line, a button whose
+// handler reaches a table the file does not hold.
+class FailurePanel final : public ui::Form {
+public:
+    explicit FailurePanel(bool with_help)
+        : ui::Form("frmFailure", Style::Splash)
+    {
+        if (with_help)
+            add<ui::Label>("lblHelp").set_caption("Ready");
+        button.set_bounds(0, 0, 600, 300);
+        button.on_click = [] {
+            auto database = db::Database::open(kDatabaseFile);
+            database->open_query("SELECT * FROM SCHEDULE;");
+        };
+        set_bounds(0, 0, 3000, 2000);
+        show();
+    }
+    ui::Label& button { add<ui::Label>("lblFail") };
+};
+
+TEST_F(MainWindowTest, FailingHandlerBeepsAndTellsTheHelpLine)
+{
+    app.on_handler_error = report_failure;
+    {
+        FailurePanel panel(true);
+        driver.click(panel.button);
+        EXPECT_EQ(driver.beeps(), 1);
+        const std::string help = dynamic_cast<ui::Label&>(*panel.find("lblHelp")).caption();
+        EXPECT_EQ(help.rfind("The database refused: ", 0), 0u) << help;
+        EXPECT_NE(help.find("SCHEDULE"), std::string::npos) << "the engine's message: " << help;
+    }
+    {
+        FailurePanel panel(false);
+        driver.click(panel.button);
+        EXPECT_EQ(driver.beeps(), 2);
+    }
+    // The program goes on.
+    driver.move(frmMode().picMode3);
+    EXPECT_EQ(frmBrevolt().lblStatus.caption(), "Selecting this button will enable Player Mode");
+}
+
+}
+}
