@@ -79,10 +79,6 @@ void FrmOrder::back_click()
     hide();
     frmMode().set_enabled(true);
     frmBrevolt().imgOrder.show();
-    // The window system hands the activation to the panel under a panel that
-    // hides. The mode panel's own focus event must come now, not on the next
-    // press: it clears the fade flags, and would clear those that press sets.
-    frmMode().activate();
 }
 
 }

@@ -208,9 +208,13 @@ void Application::mouse_down(Form& window, Point p, int button, int shift, bool 
     }
     ControlRef ref(target);
     // A press into an enabled child window that is not active activates it
-    // first; its Activate runs now.
-    if (Form* panel = child_window_of(*target); panel && panel != m_active_panel && takes_input(*panel))
+    // first, as the window system does before it passes the button on: its
+    // Activate runs now, and the focus events that the activation queued run
+    // before the press is delivered.
+    if (Form* panel = child_window_of(*target); panel && panel != m_active_panel && takes_input(*panel)) {
         activate(*panel);
+        run_posted();
+    }
     target = ref.get();
     if (!target || !takes_input(*target)) {
         run_posted();

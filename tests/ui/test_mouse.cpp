@@ -164,6 +164,8 @@ TEST_F(MouseTest, PressIntoAnInactivePanelActivatesItFirst)
     picOther.set_bounds(300, 300, 600, 600);
     log_mouse(picOther);
     other.on_activate = [&] { log.push_back("frmOther Activate"); };
+    // Nothing on the panel takes the focus, so the panel takes it itself.
+    other.on_got_focus = [&] { log.push_back("frmOther GotFocus"); };
     other.show();
     panel.show(); // already visible: only brought to the front
     app.run_posted();
@@ -172,7 +174,9 @@ TEST_F(MouseTest, PressIntoAnInactivePanelActivatesItFirst)
 
     log.clear();
     driver.press(picOther);
-    EXPECT_EQ(log, (Log { "frmOther Activate", "picOther Down1" }));
+    // The activation and its focus come before the press, as the window
+    // system delivers them.
+    EXPECT_EQ(log, (Log { "frmOther Activate", "frmOther GotFocus", "picOther Down1" }));
     driver.release(picOther);
 
     // The active panel is not activated again.
