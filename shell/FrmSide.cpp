@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Application.h"
 #include "roster/FrmRoster.h"
+#include "shell/ChooserLayout.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmTeamRoster.h"
@@ -62,10 +63,6 @@ bool is_protected(std::int16_t mode, const std::string& name)
     return false;
 }
 
-const ui::Font kPanelFont { "Arial", 8.25, true };
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kListFont { "Arial", 8.25, false };
-
 // The hourglass over the panel while an action runs; the arrow again however
 // the action ends, a failure that escapes it included.
 class BusyPointer {
@@ -108,43 +105,17 @@ FrmSide& frmSide()
 FrmSide::FrmSide()
     : ui::Form("frmSide", Style::Panel, &frmBrevolt())
 {
-    set_visible(false);
-    set_bounds(0, 0, 2850, 4125);
-    set_back_colour(ui::colour::DarkGreen);
-    set_font(kPanelFont);
-
-    Picture1.set_dock(ui::Dock::Top);
-    Picture1.set_bounds(0, 0, 2850, 165);
-    Picture1.set_border_style(ui::BorderStyle::None);
-    Picture1.set_back_colour(ui::colour::White);
-
-    lblZero.set_bounds(30, -30, 2850, 255);
-    lblZero.set_caption("LOAD LEAGUE");
-    lblZero.set_font(kTitleFont);
-    lblZero.set_fore_colour(ui::colour::DarkGreen);
-    lblZero.set_alignment(ui::Alignment::Centre);
-    lblZero.set_transparent(true);
-
-    lblOne.set_bounds(150, 270, 1905, 210);
-    lblOne.set_font(kPanelFont);
-    lblOne.set_fore_colour(ui::colour::White);
-    lblOne.set_transparent(true);
-    lblOne.set_caption("Please select League...");
-    lblOne.set_auto_size(true);
-
-    cmbSelect.set_bounds(120, 540, 2595, 2910);
-    cmbSelect.set_font(kListFont);
-    cmbSelect.set_back_colour(ui::colour::White);
-    cmbSelect.set_fore_colour(ui::colour::Black);
+    lay_out_chooser({ *this, Picture1, lblZero, lblOne, cmbSelect, btnStar, btnCancel },
+        { { 30, -30, 2850, 255 }, "LOAD LEAGUE", 1905, "Please select League..." });
 
     picSure.set_bounds(510, 1710, 1845, 885);
     picSure.set_border_style(ui::BorderStyle::Single);
     picSure.set_back_colour(ui::colour::LightYellow);
-    picSure.set_font(kPanelFont);
+    picSure.set_font(kChooserFont);
     picSure.set_visible(false);
 
     lblSure.set_bounds(120, 90, 1575, 210);
-    lblSure.set_font(kPanelFont);
+    lblSure.set_font(kChooserFont);
     lblSure.set_caption("Are you sure?");
     lblSure.set_fore_colour(ui::colour::Black);
     lblSure.set_alignment(ui::Alignment::Centre);
@@ -158,13 +129,11 @@ FrmSide::FrmSide()
     const ButtonRow buttons[] {
         { btnYes, "Yes", 150, 390, 705, 345 },
         { btnNo, "No", 960, 390, 705, 345 },
-        { btnStar, "Load", 510, 3600, 825, 375 },
-        { btnCancel, "Cancel", 1530, 3600, 825, 375 },
     };
     for (const ButtonRow& row : buttons) {
         row.button.set_bounds(row.left, row.top, row.width, row.height);
         row.button.set_caption(row.caption);
-        row.button.set_font(kPanelFont);
+        row.button.set_font(kChooserFont);
     }
 
     btnStar.on_click = [this] { action(); };

@@ -2,6 +2,7 @@
 
 #include "data/modData.h"
 #include "roster/FrmRoster.h"
+#include "shell/ChooserLayout.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmSide.h"
@@ -10,10 +11,6 @@
 namespace pk {
 
 namespace {
-
-const ui::Font kPanelFont { "Arial", 8.25, true };
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kListFont { "Arial", 8.25, false };
 
 // While a roster loads: the hourglass over this panel and the roster grid out
 // of sight. However the load ends, a fill that fails included, the grid is
@@ -50,42 +47,9 @@ FrmTeamRoster& frmTeamRoster()
 FrmTeamRoster::FrmTeamRoster()
     : ui::Form("frmTeamRoster", Style::Panel, &frmBrevolt())
 {
-    set_visible(false);
-    set_bounds(0, 0, 2850, 4125);
-    set_back_colour(ui::colour::DarkGreen);
-    set_font(kPanelFont);
-
-    Picture1.set_dock(ui::Dock::Top);
-    Picture1.set_bounds(0, 0, 2850, 165);
-    Picture1.set_border_style(ui::BorderStyle::None);
-    Picture1.set_back_colour(ui::colour::White);
-
-    Label1.set_bounds(60, -30, 2715, 255);
-    Label1.set_caption("TEAM ROSTER");
-    Label1.set_font(kTitleFont);
-    Label1.set_fore_colour(ui::colour::DarkGreen);
-    Label1.set_alignment(ui::Alignment::Centre);
-    Label1.set_transparent(true);
-
     // The same prompt in Coach mode, where the list holds leagues.
-    lblOne.set_bounds(150, 270, 1755, 210);
-    lblOne.set_font(kPanelFont);
-    lblOne.set_fore_colour(ui::colour::White);
-    lblOne.set_transparent(true);
-    lblOne.set_caption("Please select Team...");
-    lblOne.set_auto_size(true);
-
-    cmbSelect.set_bounds(120, 540, 2595, 2910);
-    cmbSelect.set_font(kListFont);
-    cmbSelect.set_back_colour(ui::colour::White);
-    cmbSelect.set_fore_colour(ui::colour::Black);
-
-    btnStar.set_bounds(510, 3600, 825, 375);
-    btnStar.set_caption("Load");
-    btnStar.set_font(kPanelFont);
-    btnCancel.set_bounds(1530, 3600, 825, 375);
-    btnCancel.set_caption("Cancel");
-    btnCancel.set_font(kPanelFont);
+    lay_out_chooser({ *this, Picture1, Label1, lblOne, cmbSelect, btnStar, btnCancel },
+        { { 60, -30, 2715, 255 }, "TEAM ROSTER", 1755, "Please select Team..." });
 
     btnStar.on_click = [this] { load(); };
     cmbSelect.on_dbl_click = [this] { load(); };
