@@ -1,21 +1,12 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/Application.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/Painter.h"
-#include "platform/ui/ScrollBar.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace ui {
-
-namespace {
-
-// The list's sunken edge takes two pixels on every side.
-constexpr int kEdge = 2 * TwipsPerPixel;
-
-}
 
 ComboBox::ComboBox(Control* parent, std::string name)
     : TextBox(parent, std::move(name), Kind::ComboBox)
@@ -24,37 +15,30 @@ ComboBox::ComboBox(Control* parent, std::string name)
 
 void ComboBox::add_item(std::string item)
 {
-    const std::size_t at = sorted_insert_position(m_items, item);
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
-    if (m_list_index >= static_cast<int>(at))
-        ++m_list_index;
+    m_list.add(std::move(item));
     invalidate();
 }
 
 void ComboBox::clear()
 {
-    m_items.clear();
-    m_list_index = -1;
-    m_top_index = 0;
+    m_list.clear();
     set_text("");
     invalidate();
 }
 
 const std::string& ComboBox::list(int index) const
 {
-    if (index < 0 || index >= list_count())
-        throw std::out_of_range("list index " + std::to_string(index) + " outside the list of " + name());
-    return m_items[static_cast<std::size_t>(index)];
+    m_list.check(index, name());
+    return m_list.at(index);
 }
 
 void ComboBox::set_list_index(int index)
 {
-    if (index < -1 || index >= list_count())
-        throw std::out_of_range("list index " + std::to_string(index) + " outside the list of " + name());
-    if (index == m_list_index)
+    m_list.check(index, name(), true);
+    if (index == m_list.selected())
         return;
     if (index < 0) {
-        m_list_index = -1;
+        m_list.set_selected(-1);
         invalidate();
         return;
     }
@@ -63,11 +47,8 @@ void ComboBox::set_list_index(int index)
 
 void ComboBox::set_top_index(int index)
 {
-    index = std::clamp(index, 0, std::max(0, list_count() - visible_items()));
-    if (index == m_top_index)
-        return;
-    m_top_index = index;
-    invalidate();
+    if (m_list.set_top(index, list_geometry()))
+        invalidate();
 }
 
 Rect ComboBox::text_rect() const
@@ -82,13 +63,9 @@ Rect ComboBox::list_rect() const
     return { 0, text.bottom(), width(), std::max(0, height() - text.bottom()) };
 }
 
-Rect ComboBox::list_inner() const
+ListView::Geometry ComboBox::list_geometry() const
 {
-    const Rect list = list_rect();
-    Rect inner { list.left + kEdge, list.top + kEdge, std::max(0, list.width - 2 * kEdge), std::max(0, list.height - 2 * kEdge) };
-    if (has_scroll_bar())
-        inner.width = std::max(0, inner.width - ScrollBar::Width);
-    return inner;
+    return { list_rect(), item_height() };
 }
 
 int ComboBox::item_height() const
@@ -98,22 +75,12 @@ int ComboBox::item_height() const
 
 int ComboBox::visible_items() const
 {
-    const Rect list = list_rect();
-    return std::max(0, (list.height - 2 * kEdge) / item_height());
-}
-
-bool ComboBox::has_scroll_bar() const
-{
-    return list_count() > visible_items();
+    return m_list.visible(list_geometry());
 }
 
 int ComboBox::item_at(Point p) const
 {
-    const Rect inner = list_inner();
-    if (!inner.contains(p))
-        return -1;
-    const int index = m_top_index + (p.y - inner.top) / item_height();
-    return index < list_count() ? index : -1;
+    return m_list.item_at(p, list_geometry());
 }
 
 bool ComboBox::takes_dbl_click_at(Point p) const
@@ -123,23 +90,15 @@ bool ComboBox::takes_dbl_click_at(Point p) const
 
 void ComboBox::pick(int index)
 {
-    m_list_index = index;
-    scroll_into_view(index);
+    m_list.set_selected(index);
+    m_list.scroll_into_view(index, list_geometry());
     invalidate();
-    set_text(m_items[static_cast<std::size_t>(index)]);
+    set_text(m_list.at(index));
     set_sel_start(static_cast<int>(text().size()));
     if (on_click && Application::exists()) {
         auto handler = on_click;
         Application::instance().run_handler(this, handler);
     }
-}
-
-void ComboBox::scroll_into_view(int index)
-{
-    if (index < m_top_index)
-        set_top_index(index);
-    else if (visible_items() > 0 && index >= m_top_index + visible_items())
-        set_top_index(index - visible_items() + 1);
 }
 
 void ComboBox::default_mouse_down(const MouseEvent& event)
@@ -151,15 +110,9 @@ void ComboBox::default_mouse_down(const MouseEvent& event)
     }
     if (event.button != LeftButton)
         return;
-    if (has_scroll_bar()) {
-        const Rect list = list_rect();
-        const Rect bar { list.right() - kEdge - ScrollBar::Width, list.top + kEdge, ScrollBar::Width,
-            std::max(0, list.height - 2 * kEdge) };
-        const ScrollBar scroll(bar, list_count(), visible_items(), m_top_index);
-        if (const ScrollBar::Part part = scroll.part_at(p); part != ScrollBar::Part::None) {
-            set_top_index(scroll.scrolled(part));
-            return;
-        }
+    if (m_list.scroll_by_press(p, list_geometry())) {
+        invalidate();
+        return;
     }
     // Every press on an entry picks it and raises Click, the same one again
     // included.
@@ -170,14 +123,7 @@ void ComboBox::default_mouse_down(const MouseEvent& event)
 void ComboBox::default_key_down(int key_code, int shift)
 {
     if (key_code == key::Up || key_code == key::Down) {
-        if (list_count() == 0)
-            return;
-        int index = m_list_index;
-        if (key_code == key::Up)
-            index = index < 0 ? 0 : std::max(0, index - 1);
-        else
-            index = std::min(list_count() - 1, index + 1);
-        if (index != m_list_index)
+        if (const int index = m_list.stepped(key_code); index >= 0 && index != m_list.selected())
             pick(index);
         return;
     }
@@ -188,32 +134,8 @@ void ComboBox::paint(Painter& painter) const
 {
     const Rect r = window_rect();
     paint_text_field(painter, text_rect().translated(r.left, r.top));
-
-    const Rect list = list_rect().translated(r.left, r.top);
-    if (list.height <= 0)
-        return;
-    painter.fill_rect(list, resolve_colour(back_colour()));
-    painter.draw_bevel(list, false);
-    const Rect inner = list_inner().translated(r.left, r.top);
-    const int line = item_height();
     const Colour ink = is_effectively_enabled() ? fore_colour() : colour::SystemGrayText;
-    painter.push_clip(inner);
-    for (int i = m_top_index, row = 0; i < list_count() && row * line < inner.height; ++i, ++row) {
-        const Rect item { inner.left, inner.top + row * line, inner.width, line };
-        Colour text = ink;
-        if (i == m_list_index) {
-            painter.fill_rect(item, resolve_colour(colour::SystemHighlight));
-            text = colour::SystemHighlightText;
-        }
-        painter.draw_text({ item.left + TwipsPerPixel, item.top, std::max(0, item.width - 2 * TwipsPerPixel), item.height },
-            m_items[static_cast<std::size_t>(i)], font(), resolve_colour(text), Alignment::Left, false);
-    }
-    painter.pop_clip();
-    if (has_scroll_bar()) {
-        const Rect bar { list.right() - kEdge - ScrollBar::Width, list.top + kEdge, ScrollBar::Width,
-            std::max(0, list.height - 2 * kEdge) };
-        ScrollBar(bar, list_count(), visible_items(), m_top_index).paint(painter);
-    }
+    m_list.paint(painter, { r.left, r.top }, list_geometry(), font(), back_colour(), ink);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/ListView.h"
 #include "platform/ui/TextBox.h"
 
 #include <string>
@@ -18,13 +19,13 @@ public:
     void add_item(std::string);
     // Empties the list and the text.
     void clear();
-    int list_count() const { return static_cast<int>(m_items.size()); }
+    int list_count() const { return m_list.count(); }
     const std::string& list(int index) const;
-    const std::vector<std::string>& items() const { return m_items; }
+    const std::vector<std::string>& items() const { return m_list.items(); }
     // -1 when no entry is selected.
-    int list_index() const { return m_list_index; }
+    int list_index() const { return m_list.selected(); }
     void set_list_index(int);
-    int top_index() const { return m_top_index; }
+    int top_index() const { return m_list.top(); }
     void set_top_index(int);
 
     // Geometry of the two parts, relative to the control.
@@ -43,14 +44,10 @@ public:
     bool takes_dbl_click_at(Point) const override;
 
 private:
-    Rect list_inner() const;
-    bool has_scroll_bar() const;
+    ListView::Geometry list_geometry() const;
     void pick(int index);
-    void scroll_into_view(int index);
 
-    std::vector<std::string> m_items;
-    int m_list_index { -1 };
-    int m_top_index { 0 };
+    ListView m_list;
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/ListView.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@ public:
 
     void add_item(std::string);
     void clear();
-    int list_count() const { return static_cast<int>(m_items.size()); }
+    int list_count() const { return m_list.count(); }
     const std::string& list(int index) const;
-    int list_index() const { return m_list_index; }
+    int list_index() const { return m_list.selected(); }
     void set_list_index(int);
     // The selected entry, or the empty text.
     std::string text() const;
@@ -30,23 +31,14 @@ public:
     void default_key_down(int key_code, int shift) override;
     bool raises_click_on_release() const override { return false; }
     bool takes_dbl_click_at(Point) const override;
-    int top_index() const { return m_top_index; }
+    int top_index() const { return m_list.top(); }
     void set_top_index(int);
 
 private:
-    Rect list_inner() const;
-    int visible_items() const;
-    bool has_scroll_bar() const;
+    ListView::Geometry list_geometry() const;
     void pick(int index);
-    void scroll_into_view(int index);
 
-    std::vector<std::string> m_items;
-    int m_list_index { -1 };
-    int m_top_index { 0 };
+    ListView m_list;
 };
-
-// Where a new entry goes in a list kept in alphabetical order without regard to
-// letter case (after the entries that compare equal).
-std::size_t sorted_insert_position(const std::vector<std::string>& items, const std::string& item);
 
 }

@@ -1,0 +1,149 @@
+#include "platform/ui/ListView.h"
+
+#include "platform/ui/Painter.h"
+#include "platform/ui/ScrollBar.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+// The sunken edge takes two pixels on every side.
+constexpr int kEdge = 2 * TwipsPerPixel;
+
+bool less_ignoring_case(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}
+
+std::size_t sorted_insert_position(const std::vector<std::string>& items, const std::string& item)
+{
+    return static_cast<std::size_t>(std::upper_bound(items.begin(), items.end(), item, less_ignoring_case) - items.begin());
+}
+
+void ListView::add(std::string item)
+{
+    const std::size_t at = sorted_insert_position(m_items, item);
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    if (m_selected >= static_cast<int>(at))
+        ++m_selected;
+}
+
+void ListView::clear()
+{
+    m_items.clear();
+    m_selected = -1;
+    m_top = 0;
+}
+
+void ListView::check(int index, const std::string& owner, bool allow_none) const
+{
+    if ((allow_none && index == -1) || (index >= 0 && index < count()))
+        return;
+    throw std::out_of_range("list index " + std::to_string(index) + " outside the list of " + owner);
+}
+
+int ListView::visible(const Geometry& g) const
+{
+    return std::max(0, (g.area.height - 2 * kEdge) / std::max(1, g.line));
+}
+
+bool ListView::has_scroll_bar(const Geometry& g) const
+{
+    return count() > visible(g);
+}
+
+bool ListView::set_top(int index, const Geometry& g)
+{
+    index = std::clamp(index, 0, std::max(0, count() - visible(g)));
+    if (index == m_top)
+        return false;
+    m_top = index;
+    return true;
+}
+
+Rect ListView::inner(const Geometry& g) const
+{
+    Rect inside { g.area.left + kEdge, g.area.top + kEdge, std::max(0, g.area.width - 2 * kEdge),
+        std::max(0, g.area.height - 2 * kEdge) };
+    if (has_scroll_bar(g))
+        inside.width = std::max(0, inside.width - ScrollBar::Width);
+    return inside;
+}
+
+Rect ListView::bar(const Geometry& g) const
+{
+    return { g.area.right() - kEdge - ScrollBar::Width, g.area.top + kEdge, ScrollBar::Width,
+        std::max(0, g.area.height - 2 * kEdge) };
+}
+
+int ListView::item_at(Point p, const Geometry& g) const
+{
+    const Rect inside = inner(g);
+    if (!inside.contains(p))
+        return -1;
+    const int index = m_top + (p.y - inside.top) / std::max(1, g.line);
+    return index < count() ? index : -1;
+}
+
+void ListView::scroll_into_view(int index, const Geometry& g)
+{
+    if (index < m_top)
+        set_top(index, g);
+    else if (visible(g) > 0 && index >= m_top + visible(g))
+        set_top(index - visible(g) + 1, g);
+}
+
+bool ListView::scroll_by_press(Point p, const Geometry& g)
+{
+    if (!has_scroll_bar(g))
+        return false;
+    const ScrollBar scroll(bar(g), count(), visible(g), m_top);
+    const ScrollBar::Part part = scroll.part_at(p);
+    if (part == ScrollBar::Part::None)
+        return false;
+    set_top(scroll.scrolled(part), g);
+    return true;
+}
+
+int ListView::stepped(int key_code) const
+{
+    if ((key_code != key::Up && key_code != key::Down) || count() == 0)
+        return -1;
+    if (key_code == key::Up)
+        return m_selected < 0 ? 0 : std::max(0, m_selected - 1);
+    return std::min(count() - 1, m_selected + 1);
+}
+
+void ListView::paint(Painter& painter, Point origin, const Geometry& g, const Font& font, Colour back, Colour ink) const
+{
+    const Rect area = g.area.translated(origin.x, origin.y);
+    if (area.height <= 0)
+        return;
+    painter.fill_rect(area, resolve_colour(back));
+    painter.draw_bevel(area, false);
+    const Rect inside = inner(g).translated(origin.x, origin.y);
+    painter.push_clip(inside);
+    for (int i = m_top, row = 0; i < count() && row * g.line < inside.height; ++i, ++row) {
+        const Rect item { inside.left, inside.top + row * g.line, inside.width, g.line };
+        Colour text = ink;
+        if (i == m_selected) {
+            painter.fill_rect(item, resolve_colour(colour::SystemHighlight));
+            text = colour::SystemHighlightText;
+        }
+        painter.draw_text({ item.left + TwipsPerPixel, item.top, std::max(0, item.width - 2 * TwipsPerPixel), item.height },
+            at(i), font, resolve_colour(text), Alignment::Left, false);
+    }
+    painter.pop_clip();
+    if (has_scroll_bar(g))
+        ScrollBar(bar(g).translated(origin.x, origin.y), count(), visible(g), m_top).paint(painter);
+}
+
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ui/Types.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Painter;
+
+// What a list box and the list of a simple combo box share: the entries, kept
+// in alphabetical order without regard to letter case, the selected one, the
+// first on view, and how they show in a sunken area with a scroll bar when
+// they do not fit. The owning control gives the area (relative to itself) and
+// the height of one entry with every call that needs them.
+class ListView {
+public:
+    struct Geometry {
+        Rect area;
+        int line { TwipsPerPixel };
+    };
+
+    // Inserts after the entries that compare equal; the selection stays on
+    // its entry.
+    void add(std::string item);
+    void clear();
+    int count() const { return static_cast<int>(m_items.size()); }
+    const std::vector<std::string>& items() const { return m_items; }
+    // Throws std::out_of_range outside 0 to count() - 1 (-1 too when
+    // allow_none), naming the owning control.
+    void check(int index, const std::string& owner, bool allow_none = false) const;
+    const std::string& at(int index) const { return m_items[static_cast<std::size_t>(index)]; }
+
+    int selected() const { return m_selected; }
+    void set_selected(int index) { m_selected = index; }
+    int top() const { return m_top; }
+    // Clamped so that the last page stays full; false when nothing changed.
+    bool set_top(int index, const Geometry&);
+
+    int visible(const Geometry&) const;
+    bool has_scroll_bar(const Geometry&) const;
+    // The entry under p (relative to the control), or -1.
+    int item_at(Point p, const Geometry&) const;
+    void scroll_into_view(int index, const Geometry&);
+    // A press at p on the scroll bar scrolls; false when p is not on it.
+    bool scroll_by_press(Point p, const Geometry&);
+    // The entry that Up or Down moves the selection to, or -1 for another key
+    // or an empty list.
+    int stepped(int key_code) const;
+
+    // The sunken area with the entries on view, the selected one highlighted;
+    // `origin` is the owning control's place in the window.
+    void paint(Painter&, Point origin, const Geometry&, const Font&, Colour back, Colour ink) const;
+
+private:
+    Rect inner(const Geometry&) const;
+    Rect bar(const Geometry&) const;
+
+    std::vector<std::string> m_items;
+    int m_selected { -1 };
+    int m_top { 0 };
+};
+
+// Where a new entry goes in a list kept in alphabetical order without regard to
+// letter case (after the entries that compare equal).
+std::size_t sorted_insert_position(const std::vector<std::string>& items, const std::string& item);
+
+}
