@@ -6,52 +6,24 @@
 #include "data/LeadersFill.h"
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Driver.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/Host.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pk::leaders_test {
 
-using Names = std::vector<std::string>;
-// AVG SLG OBP AB RUNS HITS DOUBLE TRIPLE HOMERUN RBI SO BB SB
-using Numbers = std::array<std::int16_t, 13>;
+using pktest::Names;
+using pktest::Numbers;
 
-class LeadersFixture : public pktest::Fixture {
+class LeadersFixture : public pktest::ProgramFixture {
 protected:
-    void TearDown() override
-    {
-        pk::forms::unload_all();
-        pktest::Fixture::TearDown();
-    }
-
-    // Writes the file and shows the main window, whose start-up creates the
-    // leaders view (hidden).
-    void start(const sample::Tables& tables)
-    {
-        write_database(tables);
-        pk::frmBrevolt().show();
-        app.run_posted();
-    }
-
-    // The program as a new run has it: no window, every variable at its start.
-    void restart(const sample::Tables& tables)
-    {
-        pk::forms::unload_all();
-        pk::reset_program_state();
-        start(tables);
-    }
-
     // What the chooser's Accolade load does: order by AVG, best first, fill,
     // and show the view when a player passes.
     void load(const std::string& league)
@@ -102,20 +74,8 @@ protected:
         return cells;
     }
 
-    static bool grid_is_blank()
-    {
-        for (int row = 0; row < grid().rows(); ++row) {
-            for (int col = 0; col < 16; ++col) {
-                if (!grid().cell(row, col).empty())
-                    return false;
-            }
-        }
-        return true;
-    }
-
-    ui::NullHost host;
-    ui::Application app { host };
-    ui::Driver driver { app };
+    // True when no cell of the grid's sixteen columns holds anything.
+    static bool grid_is_blank() { return pktest::is_blank_from(grid(), 0); }
 };
 
 }

@@ -36,7 +36,7 @@ TEST_F(LeadersFillTest, GridHoldsTwentyFourRowsOrOneRowAPlayerAndShrinksBack)
         const auto rows = league_of(size, "League of " + std::to_string(size));
         tables.brevolt.insert(tables.brevolt.end(), rows.begin(), rows.end());
     }
-    start(tables);
+    open_main_window(tables);
 
     for (const Row& row : cases) {
         SCOPED_TRACE(row.players);
@@ -59,7 +59,7 @@ TEST_F(LeadersFillTest, GridHoldsTwentyFourRowsOrOneRowAPlayerAndShrinksBack)
 
 TEST_F(LeadersFillTest, RowShowsNumberNameTeamRatesAndCounts)
 {
-    start({ .brevolt = {
+    open_main_window({ .brevolt = {
                 player("Harbor League", "gulls of the bay", "Gil Gray", { 1000, 3800, 5, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9 }),
                 player("Harbor League", "Te", "Tad Tate", { 45, 333, 0, 99, 0, 0, 0, 0, 0, 0, 0, 0, 0 }),
             } });
@@ -77,7 +77,7 @@ TEST_F(LeadersFillTest, RowShowsNumberNameTeamRatesAndCounts)
 
 TEST_F(LeadersFillTest, EntryNumbersAreTwoDigitsUpToNine)
 {
-    start({ .brevolt = league_of(11) });
+    open_main_window({ .brevolt = league_of(11) });
     load("Harbor League");
 
     EXPECT_EQ(column(0), (Names { "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11" }));
@@ -98,7 +98,7 @@ TEST_F(LeadersFillTest, AValueEqualToItsMinimumPassesAndOneBelowFails)
             tables.brevolt.push_back(player(league, "Gulls", name, numbers));
         }
     }
-    start(tables);
+    open_main_window(tables);
 
     for (const AccoladeMinimum& minimum : kAccoladeMinimums) {
         SCOPED_TRACE(std::string(minimum.column));
@@ -117,7 +117,7 @@ TEST_F(LeadersFillTest, AValueEqualToItsMinimumPassesAndOneBelowFails)
 
 TEST_F(LeadersFillTest, AllMinimumsZeroListEveryPlayerOfTheLeagueFromAllItsTeams)
 {
-    start({ .brevolt = {
+    open_main_window({ .brevolt = {
                 player("Harbor League", "Gulls", "Gil Gray", { 300 }),
                 player("Harbor League", "Gulls", "Gus Grant", { 450 }),
                 player("Harbor League", "Piers", "xxx"),
@@ -147,7 +147,7 @@ TEST_F(LeadersFillTest, NoPassingPlayerGivesTwentyFourBlankRows)
     auto tables = sample::Tables { .brevolt = league_of(30) };
     tables.brevolt.push_back(player("Empty League", "Gulls", "xxx"));
     tables.brevolt.push_back(player("Empty League", "Terns", "xxx"));
-    start(tables);
+    open_main_window(tables);
 
     for (const Row& row : cases) {
         SCOPED_TRACE(row.case_name);
@@ -180,7 +180,7 @@ TEST_F(LeadersFillTest, TitleIsTheUpperCasedLeague)
         { "Mo's League", "ACCOLADE - MO'S LEAGUE" },
         { "Nowhere League", "ACCOLADE - NOWHERE LEAGUE" },
     };
-    start({ .brevolt = {
+    open_main_window({ .brevolt = {
                 player("Tellumvale League", "Hawks", "Al Abbott"),
                 player("Mo's League", "O'Neil Oaks", "Ann O'Hara"),
             } });
@@ -200,7 +200,7 @@ TEST_F(LeadersFillTest, TitleIsTheUpperCasedLeague)
 
 TEST_F(LeadersFillTest, EveryRunOpensTheFileAgain)
 {
-    start({ .brevolt = league_of(2) });
+    open_main_window({ .brevolt = league_of(2) });
     load("Harbor League");
     const auto first_db = gDb;
     const auto first_rs = rsAccolade;
@@ -234,7 +234,7 @@ TEST_F(LeadersFillTest, LeagueAndMinimumsAreBoundNotWrittenIntoTheQuery)
 
 TEST_F(LeadersFillTest, AnOrderOutsideTheFixedListIsRefusedBeforeTheGridChanges)
 {
-    start({ .brevolt = league_of(3) });
+    open_main_window({ .brevolt = league_of(3) });
     load("Harbor League");
 
     struct Row {

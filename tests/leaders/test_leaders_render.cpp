@@ -5,65 +5,27 @@
 
 #include "tests/leaders/LeadersFixture.h"
 
-#include "platform/qt/Render.h"
 #include "resources/Pictures.h"
 #include "resources/ResourcePath.h"
+#include "tests/support/Render.h"
 
-#include <QColor>
-#include <QGuiApplication>
 #include <QImage>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 namespace pk::leaders_test {
 namespace {
 
-// The renderer needs a Qt application; one serves the whole test run.
-void ensure_qt()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "test_leaders";
-    static char* argv[] = { name, nullptr };
-    static QGuiApplication qt(argc, argv);
-}
-
-QRgb rgb(ui::Colour c)
-{
-    const ui::Rgb v = ui::resolve_colour(c);
-    return qRgb(v.red, v.green, v.blue);
-}
-
-// How many pixels of `colour` a control's rectangle (in twips within the view)
-// holds in the picture.
-int pixels_of(const QImage& image, const ui::Control& control, QRgb colour)
-{
-    const ui::Rect r = control.window_rect();
-    int count = 0;
-    for (int y = std::max(r.top / 15, 0); y < std::min(r.bottom() / 15, image.height()); ++y) {
-        for (int x = std::max(r.left / 15, 0); x < std::min(r.right() / 15, image.width()); ++x)
-            count += image.pixel(x, y) == colour ? 1 : 0;
-    }
-    return count;
-}
+using pktest::pixels_of;
+using pktest::rgb;
 
 class LeadersRenderTest : public LeadersFixture { };
 
 TEST_F(LeadersRenderTest, LeagueOfTwentyFivePlayers)
 {
-    ensure_qt();
-    start({ .brevolt = league_of(25, "Tellumvale League") });
+    open_main_window({ .brevolt = league_of(25, "Tellumvale League") });
     load("Tellumvale League");
     ASSERT_TRUE(frmAccolade().is_visible());
 
-    const QImage image = host::render_image(frmAccolade());
-    if (const char* dir = std::getenv("PK_RENDER_DIR"))
-        image.save(QString::fromStdString((std::filesystem::path(dir) / "leaders_view.png").string()));
+    const QImage image = pktest::render(frmAccolade(), "leaders_view.png");
 
     // 6075 x 5760 twips.
     ASSERT_EQ(image.width(), 405);

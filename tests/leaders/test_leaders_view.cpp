@@ -75,7 +75,7 @@ TEST_F(LeadersViewTest, LeftOrdersBestToWorstAndRightWorstToBest)
         { "lblBB", "BB", "Ordered by Base on Balls..." },
         { "lblSB", "SB", "Ordered by Stolen Bases..." },
     };
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     load("Harbor League");
 
     for (const Header& header : headers) {
@@ -107,7 +107,7 @@ TEST_F(LeadersViewTest, LeftOrdersBestToWorstAndRightWorstToBest)
 
 TEST_F(LeadersViewTest, MiddleButtonHighlightsAndWritesTheSentenceButRunsNoQuery)
 {
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     load("Harbor League");
     driver.click(label("lblSO"), ui::RightButton);
     const Names before = column(1);
@@ -130,7 +130,7 @@ TEST_F(LeadersViewTest, MiddleButtonHighlightsAndWritesTheSentenceButRunsNoQuery
 
 TEST_F(LeadersViewTest, PressHighlightsAtOnceAndReleaseRunsTheQueryOnce)
 {
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     load("Harbor League");
     const auto rs_loaded = rsAccolade;
 
@@ -148,7 +148,7 @@ TEST_F(LeadersViewTest, PressHighlightsAtOnceAndReleaseRunsTheQueryOnce)
 TEST_F(LeadersViewTest, AQueryTheFileRefusesBeepsAndLeavesTheGridAsItWas)
 {
     app.on_handler_error = pk::report_failure;
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     load("Harbor League");
     const Names before = column(1);
     std::filesystem::remove(database_path());
@@ -170,7 +170,7 @@ TEST_F(LeadersViewTest, AQueryTheFileRefusesBeepsAndLeavesTheGridAsItWas)
 
 TEST_F(LeadersViewTest, EveryRepaintWritesTheTitleFromTheCurrentLeague)
 {
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     load("Harbor League");
 
     gLeagueName = "Zephyr League";
@@ -181,7 +181,7 @@ TEST_F(LeadersViewTest, EveryRepaintWritesTheTitleFromTheCurrentLeague)
 
 TEST_F(LeadersViewTest, DoneHidesTheViewAndGivesTheChooserBack)
 {
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     FrmSide& side = frmSide();
     load("Harbor League");
     for (ui::Control* control : { static_cast<ui::Control*>(&side.cmbSelect), static_cast<ui::Control*>(&side.btnStar),
@@ -213,7 +213,7 @@ TEST_F(LeadersViewTest, DoneHidesTheViewAndGivesTheChooserBack)
 
 TEST_F(LeadersViewTest, ALoadAfterDoneShowsTheNewLeagueByAverageWithItsIndicators)
 {
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     load("Harbor League");
     driver.click(label("lblSO"), ui::RightButton);
     driver.click(frmAccolade().lblDone);
@@ -256,7 +256,7 @@ TEST_F(LeadersViewTest, DoneShowsItsHoverFaceUntilThePointerReachesAnAreaThatRes
         { "lblUSO", false },
         { "SSCommand1", false },
     };
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     load("Harbor League");
     const ui::Picture normal = pictures::pearl(39);
     const ui::Picture hover = pictures::pearl(40);
@@ -282,7 +282,7 @@ TEST_F(LeadersViewTest, DoneShowsItsHoverFaceUntilThePointerReachesAnAreaThatRes
 
 TEST_F(LeadersViewTest, ShowingTheViewAgainShowsTheNormalFace)
 {
-    start(leaders_tables());
+    open_main_window(leaders_tables());
     load("Harbor League");
     driver.move(frmAccolade().lblDone);
     driver.click(frmAccolade().lblDone);

@@ -114,11 +114,10 @@ TEST_F(MinimumStripTest, OneClickStepsOrRefusesByTheRuleOfItsKind)
     for (const Row& row : cases) {
         SCOPED_TRACE(std::string(row.label) + " from " + std::to_string(row.from) + " button "
             + std::to_string(row.button) + " shift " + std::to_string(row.shift));
-        pk::forms::unload_all();
-        pk::reset_program_state();
+        end_run();
         // The view, made after this, shows each minimum as it stands.
         *row.minimum = row.from;
-        start(tables());
+        open_main_window(tables());
         show_view();
         const int beeps = driver.beeps();
 
@@ -144,7 +143,7 @@ TEST_F(MinimumStripTest, StepSequencesOfTheRates)
         { "lblUSLG", R, { "3.600", "3.400", "3.200", "3.000", "2.800", "2.600", "2.400", "2.200", "2.000", "1.800",
                             "1.600", "1.400", "1.200", "1.000", ".800", ".600", ".400", ".200", ".000" } },
     };
-    start(tables());
+    open_main_window(tables());
     load("Harbor League");
     for (const Row& row : cases) {
         SCOPED_TRACE(std::string(row.label) + (row.button == L ? " up" : " down"));
@@ -165,7 +164,7 @@ TEST_F(MinimumStripTest, EachLabelStepsItsOwnMinimumOnly)
     const char* const labels[] { "lblUAVG", "lblUSLG", "lblUOBP", "lblUAB", "lblUR", "lblUH", "lblU2B", "lblU3B",
         "lblUHR", "lblURBI", "lblUSO", "lblUBB", "lblUSB" };
     const int steps[] { 100, 200, 100, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 };
-    start(tables());
+    open_main_window(tables());
     load("Harbor League");
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         SCOPED_TRACE(labels[i]);
@@ -179,7 +178,7 @@ TEST_F(MinimumStripTest, EachLabelStepsItsOwnMinimumOnly)
 
 TEST_F(MinimumStripTest, AStepActsOnlyAtTheNextQuery)
 {
-    start(tables());
+    open_main_window(tables());
     load("Harbor League");
     const auto rs_loaded = rsAccolade;
     ASSERT_EQ(column(1), (Names { "Tad Tate", "Gus Grant", "Gil Gray" }));
@@ -198,7 +197,7 @@ TEST_F(MinimumStripTest, AStepActsOnlyAtTheNextQuery)
 
 TEST_F(MinimumStripTest, ClearSetsEveryMinimumBackWithoutAQueryOrASound)
 {
-    start(tables());
+    open_main_window(tables());
     load("Harbor League");
     driver.click(minimum_label("lblUAB"), L, Shift);
     driver.click(*frmAccolade().find("lblAB"));
@@ -219,7 +218,7 @@ TEST_F(MinimumStripTest, ClearSetsEveryMinimumBackWithoutAQueryOrASound)
 
 TEST_F(MinimumStripTest, MinimumsLastThroughDoneAndTheNextLoad)
 {
-    start(tables());
+    open_main_window(tables());
     load("Harbor League");
     for (int i = 0; i < 7; ++i)
         driver.click(minimum_label("lblUAB"));

@@ -4,45 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <cstdlib>
-#include <memory>
-
 namespace qttest {
-
-namespace {
-
-std::unique_ptr<QApplication>& application_slot()
-{
-    static std::unique_ptr<QApplication> application;
-    return application;
-}
-
-// The QApplication goes at the end of the test run, inside main(): left to
-// the exit handlers it would outlive Qt's own globals.
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void TearDown() override { application_slot().reset(); }
-};
-
-// GoogleTest owns the environments registered with it.
-[[maybe_unused]] ::testing::Environment* const qt_environment
-    = ::testing::AddGlobalTestEnvironment(std::make_unique<QtEnvironment>().release());
-
-}
-
-QApplication& qt_application()
-{
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = { name, nullptr };
-    std::unique_ptr<QApplication>& application = application_slot();
-    if (!application) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    return *application;
-}
 
 void process_events(int milliseconds)
 {
@@ -80,6 +42,14 @@ HostTest::HostTest() = default;
 HostTest::~HostTest()
 {
     process_events();
+}
+
+SampleWindowTest::SampleWindowTest()
+{
+    form.main.show();
+    form.panel.show();
+    process_events();
+    window = m_host.window_for(form.main);
 }
 
 }

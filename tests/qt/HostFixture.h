@@ -2,6 +2,8 @@
 
 #include "platform/qt/QtHost.h"
 #include "platform/ui/Application.h"
+#include "tests/qt/SampleForm.h"
+#include "tests/support/Render.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,6 @@
 class QWidget;
 
 namespace qttest {
-
-// The one QApplication of the test program, on the offscreen platform unless
-// QT_QPA_PLATFORM names another.
-QApplication& qt_application();
 
 // Lets Qt's event loop run for the time given (0: only what is queued now).
 void process_events(int milliseconds = 0);
@@ -31,8 +29,18 @@ protected:
     HostTest();
     ~HostTest() override;
 
-    host::QtHost m_host { qt_application() };
+    host::QtHost m_host { pktest::ensure_qt() };
     ui::Application m_app { m_host };
+};
+
+// The sample form's main window and panel shown, and the real window of the
+// main window once Qt has shown it.
+class SampleWindowTest : public HostTest {
+protected:
+    SampleWindowTest();
+
+    SampleForm form;
+    QWidget* window { nullptr };
 };
 
 }

@@ -4,7 +4,6 @@
 #include "platform/qt/Input.h"
 #include "platform/ui/Application.h"
 #include "tests/qt/HostFixture.h"
-#include "tests/qt/SampleForm.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -15,24 +14,13 @@
 namespace qttest {
 namespace {
 
-class InputTest : public HostTest {
+class InputTest : public SampleWindowTest {
 protected:
-    InputTest()
-    {
-        form.main.show();
-        form.panel.show();
-        process_events();
-        window = m_host.window_for(form.main);
-    }
-
     // A point of a panel control, in client pixels, dx and dy pixels in.
     static QPoint inside(const ui::Control& control, int dx, int dy)
     {
         return client_pixels(control).topLeft() + QPoint(dx, dy);
     }
-
-    SampleForm form;
-    QWidget* window { nullptr };
 };
 
 TEST_F(InputTest, ButtonsShiftAndPositionReachTheControlInTwips)

@@ -3,13 +3,9 @@
 
 #include "platform/qt/Render.h"
 #include "tests/qt/HostFixture.h"
-#include "tests/qt/SampleForm.h"
 
 #include <QColor>
 #include <QImage>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace qttest {
 namespace {
@@ -24,19 +20,6 @@ protected:
     }
 
     QImage render() { return host::render_image(form.main, m_host.pictures()); }
-
-    // How many pixels of the area have exactly this colour.
-    static int count_colour(const QImage& image, const QRect& area, QColor colour)
-    {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (image.pixelColor(x, y) == colour)
-                    ++count;
-            }
-        }
-        return count;
-    }
 
     SampleForm form;
 };
@@ -73,12 +56,12 @@ TEST_F(RenderTest, GridTextTakesTheGridsForeColour)
     const QRect grid = client_pixels(form.grdRoster);
     // The first row's name cell.
     const QRect cell(grid.left() + 2, grid.top() + 1, 100, 10);
-    EXPECT_GT(count_colour(render(), cell, DarkGreen), 10);
+    EXPECT_GT(pktest::count_colour(render(), cell, DarkGreen.rgb()), 10);
 
     form.grdRoster.set_fore_colour(ui::colour::MidGrey);
     const QImage grey = render();
-    EXPECT_EQ(count_colour(grey, cell, DarkGreen), 0);
-    EXPECT_GT(count_colour(grey, cell, MidGrey), 10);
+    EXPECT_EQ(pktest::count_colour(grey, cell, DarkGreen.rgb()), 0);
+    EXPECT_GT(pktest::count_colour(grey, cell, MidGrey.rgb()), 10);
 }
 
 TEST_F(RenderTest, ButtonIsRaisedWithALightTopLeftEdge)

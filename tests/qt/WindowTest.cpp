@@ -5,7 +5,6 @@
 #include "platform/qt/Fonts.h"
 #include "platform/ui/Timer.h"
 #include "tests/qt/HostFixture.h"
-#include "tests/qt/SampleForm.h"
 
 #include <QAction>
 #include <QDate>
@@ -19,16 +18,8 @@
 namespace qttest {
 namespace {
 
-class WindowTest : public HostTest {
+class WindowTest : public SampleWindowTest {
 protected:
-    WindowTest()
-    {
-        form.main.show();
-        form.panel.show();
-        process_events();
-        window = m_host.window_for(form.main);
-    }
-
     // The main window's resize rule: minimised, nothing; maximised, back to
     // normal first; then height and width to the fixed outer size.
     void install_resize_rule()
@@ -42,9 +33,6 @@ protected:
             form.main.set_width(9720);
         };
     }
-
-    SampleForm form;
-    QWidget* window { nullptr };
 };
 
 TEST_F(WindowTest, MainWindowCarriesCaptionIconPlaceAndClientSize)
@@ -279,7 +267,7 @@ TEST_F(WindowTest, ScreenDateAndTextMeasureComeFromQt)
 
 TEST(Fonts, WindowsFacesMapOntoLocalFacesAt96Dpi)
 {
-    qt_application();
+    pktest::ensure_qt();
     struct Case {
         ui::Font font;
         const char* family;
@@ -301,7 +289,7 @@ TEST(Fonts, WindowsFacesMapOntoLocalFacesAt96Dpi)
 
 TEST(ErrorBox, ReturnsAtOnceWhereNobodyCanAnswer)
 {
-    qt_application();
+    pktest::ensure_qt();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     host::show_error("Pennantkeeper '96", "BREVOLT.MDB was not found.");
     SUCCEED();

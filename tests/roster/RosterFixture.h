@@ -6,43 +6,24 @@
 
 #include "data/Fills.h"
 #include "data/modData.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Driver.h"
-#include "platform/ui/Host.h"
 #include "roster/FrmRoster.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/Forms.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pk::roster_test {
 
-using Names = std::vector<std::string>;
-// AVG SLG OBP AB RUNS HITS DOUBLE TRIPLE HOMERUN RBI SO BB SB
-using Numbers = std::array<std::int16_t, 13>;
+using pktest::Names;
+using pktest::Numbers;
 
-class RosterFixture : public pktest::Fixture {
+class RosterFixture : public pktest::ProgramFixture {
 protected:
-    void TearDown() override
-    {
-        pk::forms::unload_all();
-        pktest::Fixture::TearDown();
-    }
-
-    // Writes the file and brings up the main window, as the splash does.
-    void start(const sample::Tables& tables)
-    {
-        write_database(tables);
-        frmBrevolt().show();
-        app.run_posted();
-    }
-
     // The roster window shown for `mode` with the names of a load, its
     // activation run, then the mode's fill ordered by AVG, best first.
     void load(int mode, const std::string& league, const std::string& team, const std::string& player = {})
@@ -60,22 +41,12 @@ protected:
         app.run_posted();
     }
 
-    // The fill of the current mode.
+    // The fill of the current mode: modes 1 to 3 have one each.
     static void fill()
     {
-        switch (gMode) {
-        case 1:
-            LISTLEAGUE();
-            break;
-        case 2:
-            LISTCOACH();
-            break;
-        case 3:
-            LISTPLAYER();
-            break;
-        default:
-            break;
-        }
+        static constexpr void (*kFills[])() { LISTLEAGUE, LISTCOACH, LISTPLAYER };
+        if (gMode >= 1 && gMode <= 3)
+            kFills[gMode - 1]();
     }
 
     // Column `col` of the grid's rows 0 to gRow - 2, the entries shown.
@@ -89,17 +60,7 @@ protected:
     }
 
     // True when every cell of rows `from` to the grid's last is empty.
-    static bool empty_from(int from)
-    {
-        const ui::Grid& grid = frmRoster().grdRoster;
-        for (int row = from; row < grid.rows(); ++row) {
-            for (int col = 0; col < grid.cols(); ++col) {
-                if (!grid.cell(row, col).empty())
-                    return false;
-            }
-        }
-        return true;
-    }
+    static bool empty_from(int from) { return pktest::is_blank_from(frmRoster().grdRoster, from); }
 
     // A team of `count` players of "Hawks" in "Alpha League", the first best:
     // AVG .900 down in steps of .010, 10 at bats and AVG / 100 hits each.
@@ -113,10 +74,6 @@ protected:
         }
         return rows;
     }
-
-    ui::NullHost host;
-    ui::Application app { host };
-    ui::Driver driver { app };
 };
 
 }

@@ -28,7 +28,7 @@ TEST_F(RosterFillTest, GridGrowsPastThirteenEntriesAndShrinksBackEmptied)
     // One after the other on the same window, so each fill starts from the
     // grid the one before left.
     const Step steps[] { { 13, 13 }, { 14, 14 }, { 2, 13 }, { 20, 20 }, { 0, 13 } };
-    start({});
+    open_main_window({});
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.entries) + " entries");
         std::vector<sample::Row> rows = hawks(step.entries);
@@ -49,7 +49,7 @@ TEST_F(RosterFillTest, GridGrowsPastThirteenEntriesAndShrinksBackEmptied)
 
 TEST_F(RosterFillTest, EntryNumbersHaveTwoDigitsFromOne)
 {
-    start({ .brevolt = hawks(14) });
+    open_main_window({ .brevolt = hawks(14) });
     load(1, "Alpha League", "Hawks");
     EXPECT_EQ(column(0), (Names { "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14" }));
     // The current cell is the last one written.
@@ -59,7 +59,7 @@ TEST_F(RosterFillTest, EntryNumbersHaveTwoDigitsFromOne)
 
 TEST_F(RosterFillTest, PlaceholderOnlyTeamShowsAnEmptyRoster)
 {
-    start({ .brevolt = { { "Alpha League", "Owls", "xxx", { 500, 500, 500, 10, 1, 5 } }, { "Alpha League", "Hawks", "Al", { 0, 0, 0, 4 } } } });
+    open_main_window({ .brevolt = { { "Alpha League", "Owls", "xxx", { 500, 500, 500, 10, 1, 5 } }, { "Alpha League", "Hawks", "Al", { 0, 0, 0, 4 } } } });
     FrmRoster& roster = frmRoster();
     roster.lblTAVG.set_caption(".123");
     roster.lblTOBP.set_caption(".456");
@@ -137,7 +137,7 @@ TEST_F(RosterFillTest, EachModeSelectsItsRowsInTheOrderAsked)
         { "player by runs, worst first", 3, "", "", "Gil Gray", "RUNS", "ASC", { "Zephyr League", "Harbor League", "Delta League" }, { "RAY", "GUL", "DOC" }, "3 League's" },
         { "player by runs", 3, "", "", "Gil Gray", "RUNS", "DESC", { "Delta League", "Harbor League", "Zephyr League" }, { "DOC", "GUL", "RAY" }, "3 League's" },
     };
-    start(tables);
+    open_main_window(tables);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gMode = static_cast<std::int16_t>(c.mode);
@@ -155,7 +155,7 @@ TEST_F(RosterFillTest, EachModeSelectsItsRowsInTheOrderAsked)
 
 TEST_F(RosterFillTest, RowShowsFormattedRatesAndStoredCounts)
 {
-    start({ .brevolt = { { "Alpha League", "Hawks", "Al Abbott", { 300, 1500, 45, 10, 2, 3, 1, 0, 1, 4, 5, 6, 7 } } } });
+    open_main_window({ .brevolt = { { "Alpha League", "Hawks", "Al Abbott", { 300, 1500, 45, 10, 2, 3, 1, 0, 1, 4, 5, 6, 7 } } } });
     load(1, "Alpha League", "Hawks");
     const ui::Grid& grid = frmRoster().grdRoster;
     Names cells;
@@ -191,7 +191,7 @@ TEST_F(RosterFillTest, TeamRatesAreCutToWholeThousandths)
         std::vector<sample::Row> rows;
         for (const Numbers& numbers : c.players)
             rows.push_back({ "Alpha League", "Hawks", "Player " + std::to_string(rows.size()), numbers });
-        start({ .brevolt = rows });
+        open_main_window({ .brevolt = rows });
         FrmRoster& roster = frmRoster();
         for (ui::Label* label : { &roster.lblTAVG, &roster.lblTSLG, &roster.lblTOBP })
             label->set_caption("kept");
@@ -199,14 +199,13 @@ TEST_F(RosterFillTest, TeamRatesAreCutToWholeThousandths)
         EXPECT_EQ(roster.lblTAVG.caption(), c.avg);
         EXPECT_EQ(roster.lblTSLG.caption(), c.slg);
         EXPECT_EQ(roster.lblTOBP.caption(), c.obp);
-        pk::forms::unload_all();
-        pk::reset_program_state();
+        end_run();
     }
 }
 
 TEST_F(RosterFillTest, TotalsPassTheSixteenBitRange)
 {
-    start({ .brevolt = {
+    open_main_window({ .brevolt = {
                { "Alpha League", "Hawks", "Al", { 0, 0, 0, 30000, 32767, 20000, 0, 0, 0, 0, 0, 0, 32767 } },
                { "Alpha League", "Hawks", "Bo", { 0, 0, 0, 30000, 32767, 10000, 0, 0, 0, 0, 0, 0, 1 } },
            } });
@@ -235,7 +234,7 @@ protected:
             const auto avg = static_cast<std::int16_t>(kLines - i);
             rows.push_back({ league, "Rays", "Gil Gray", { avg, 0, 0, 1, 1 } });
         }
-        start({ .player = rows });
+        open_main_window({ .player = rows });
         db::Database::open(database_path().string())->execute("CREATE INDEX PLAYER_AVG ON PLAYER (AVG);");
 
         std::fstream file(database_path(), std::ios::in | std::ios::out | std::ios::binary);
@@ -291,8 +290,7 @@ TEST_F(PlayerRefusalTest, FailedWalkStopsBeepsAndEmptiesTheChoosersBox)
         // The grid stays as it was: hidden.
         EXPECT_FALSE(frmRoster().grdRoster.is_visible());
 
-        pk::forms::unload_all();
-        pk::reset_program_state();
+        end_run();
     }
 }
 

@@ -5,60 +5,25 @@
 
 #include "tests/roster/RosterFixture.h"
 
-#include "platform/qt/Render.h"
+#include "tests/support/Render.h"
 
-#include <QColor>
-#include <QGuiApplication>
 #include <QImage>
-
-#include <cstdlib>
-#include <filesystem>
+#include <QRect>
 
 namespace pk::roster_test {
 namespace {
 
-// The renderer needs a Qt application; one serves the whole test run.
-void ensure_qt()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "test_roster";
-    static char* argv[] = { name, nullptr };
-    static QGuiApplication qt(argc, argv);
-}
-
-QRgb rgb(ui::Colour c)
-{
-    const ui::Rgb v = ui::resolve_colour(c);
-    return qRgb(v.red, v.green, v.blue);
-}
-
-// Whether any pixel of the rectangle (pixels) has colour `c`.
-bool has_colour(const QImage& image, QRect area, QRgb c)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixel(x, y) == c)
-                return true;
-        }
-    }
-    return false;
-}
+using pktest::has_colour;
+using pktest::rgb;
 
 class RosterRenderTest : public RosterFixture { };
 
 TEST_F(RosterRenderTest, TeamOfFourteen)
 {
-    ensure_qt();
-    start({ .brevolt = hawks(14) });
+    open_main_window({ .brevolt = hawks(14) });
     load(1, "Alpha League", "Hawks");
 
-    const QImage image = host::render_image(frmRoster());
-    if (const char* dir = std::getenv("PK_RENDER_DIR"))
-        image.save(QString::fromStdString((std::filesystem::path(dir) / "roster_window.png").string()));
+    const QImage image = pktest::render(frmRoster(), "roster_window.png");
 
     // 6060 x 3615 twips.
     ASSERT_EQ(image.width(), 404);

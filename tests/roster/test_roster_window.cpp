@@ -20,7 +20,7 @@ protected:
     {
         RosterFixture::SetUp();
         // AVG SLG OBP AB RUNS HITS DOUBLE TRIPLE HOMERUN RBI SO BB SB
-        start({ .brevolt = {
+        open_main_window({ .brevolt = {
                     { "Alpha League", "Hawks", "Al", { 300, 300, 300, 10, 1, 3, 0, 0, 2, 0, 9, 1 } },
                     { "Alpha League", "Hawks", "Bo", { 500, 500, 500, 10, 1, 5, 0, 0, 1, 0, 1, 3 } },
                     { "Alpha League", "Hawks", "Cy", { 100, 100, 100, 10, 1, 1, 0, 0, 3, 0, 5, 2 } },

@@ -1,33 +1,27 @@
 #pragma once
 
+// The program run from its splash for the shell's panels: the small file most
+// of them start on, a mode chosen on its badge, an entry picked from a list.
+
 #include "data/modData.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Driver.h"
-#include "platform/ui/Host.h"
 #include "shell/Forms.h"
 #include "shell/FrmCover.h"
 #include "shell/FrmMode.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace pk::shell_test {
 
-// A headless run of the program in a fresh folder: the test writes its
-// BREVOLT.MDB, then starts the program from the splash. Every window is gone
-// and every program-wide variable back at its start value after the test.
-class ShellFixture : public pktest::Fixture {
-protected:
-    void TearDown() override
-    {
-        pk::forms::unload_all();
-        pktest::Fixture::TearDown();
-    }
+using pktest::Names;
 
+class ShellFixture : public pktest::ProgramFixture {
+protected:
     // A small file: two leagues besides "Coaches League", the sample entries,
     // and the placeholder "xxx" in each of the three tables.
     static sample::Tables small_tables()
@@ -53,22 +47,6 @@ protected:
         };
     }
 
-    // The splash, and the main window with its start-up once the splash's
-    // timer has fired.
-    void start_program()
-    {
-        pk::frmCover().show();
-        driver.advance(750);
-    }
-
-    // The same program started again from the splash, as a new run would.
-    void restart()
-    {
-        pk::forms::unload_all();
-        pk::reset_program_state();
-        start_program();
-    }
-
     // A press and release on the badge of mode 1 to 4, then the fade's ten
     // ticks: the tool panel stands in the mode panel's place.
     void choose_mode(int mode, int button = ui::LeftButton)
@@ -82,22 +60,30 @@ protected:
     // A press and release on the list entry `name` of a simple combo box.
     void pick(ui::ComboBox& box, const std::string& name)
     {
-        const auto& items = box.items();
-        const auto it = std::find(items.begin(), items.end(), name);
-        ASSERT_NE(it, items.end()) << name << " is not listed";
-        const int index = static_cast<int>(it - items.begin());
-        ASSERT_GE(index, box.top_index());
-        ASSERT_LT(index, box.top_index() + box.visible_items());
-        const ui::Rect list = box.list_rect();
-        const ui::Point at { list.left + list.width / 2,
-            list.top + (index - box.top_index()) * box.item_height() + box.item_height() / 2 };
-        driver.press(box, ui::LeftButton, 0, at);
-        driver.release(box, ui::LeftButton, 0, at);
+        if (const auto at = entry_point(box, name)) {
+            driver.press(box, ui::LeftButton, 0, *at);
+            driver.release(box, ui::LeftButton, 0, *at);
+        }
     }
 
-    ui::NullHost host;
-    ui::Application app { host };
-    ui::Driver driver { app };
+    // The middle of the list entry `name` of a simple combo box; a failure of
+    // the test and nothing when the list does not show it.
+    static std::optional<ui::Point> entry_point(const ui::ComboBox& box, const std::string& name)
+    {
+        const auto& items = box.items();
+        const auto it = std::find(items.begin(), items.end(), name);
+        if (it == items.end()) {
+            ADD_FAILURE() << name << " is not listed";
+            return std::nullopt;
+        }
+        const int shown = static_cast<int>(it - items.begin()) - box.top_index();
+        if (shown < 0 || shown >= box.visible_items()) {
+            ADD_FAILURE() << name << " is listed but scrolled out of view";
+            return std::nullopt;
+        }
+        const ui::Rect list = box.list_rect();
+        return ui::Point { list.left + list.width / 2, list.top + shown * box.item_height() + box.item_height() / 2 };
+    }
 };
 
 }

@@ -3,7 +3,7 @@
 // No, the deletions and the lists read again, the game-minimum counter, and
 // the locked states beside the roster window and the leaders view.
 
-#include "tests/shell/test_choosers_fixture.h"
+#include "tests/shell/ChooserFixture.h"
 
 #include "platform/db/Database.h"
 
@@ -40,7 +40,7 @@ TEST_F(ChooserTest, EveryActionFirstResetsTheTeamRatesAndEmptiesTheTeamChooser)
     };
     for (const Row& row : cases) {
         SCOPED_TRACE(std::string(row.text) + " in mode " + std::to_string(row.mode));
-        restart();
+        restart(tables());
         open_chooser(row.mode, row.tool);
         set_team_rates("1.234");
         frmTeamRoster().cmbSelect.add_item("left from before");
@@ -102,7 +102,7 @@ TEST_F(ChooserTest, LeagueAndCoachTeamLoadsHandOnToTheTeamChooser)
     };
     for (const Row& row : cases) {
         SCOPED_TRACE(row.name);
-        restart();
+        restart(tables());
         open_chooser(row.mode, 1, row.mode == 1 ? league_list() : coach_list());
         pick(frmSide().cmbSelect, row.name);
         driver.click(frmSide().btnStar);
@@ -127,7 +127,7 @@ TEST_F(ChooserTest, ATypedNameThatIsNotInTheFileIsRefused)
     };
     for (const Row& row : { Row { 1, "Nowhere League" }, Row { 1, "harbor league" }, Row { 2, "Nobody's Team" } }) {
         SCOPED_TRACE(row.typed);
-        restart();
+        restart(tables());
         open_chooser(row.mode, 1);
         type_into(frmSide().cmbSelect, row.typed);
         const int before = driver.beeps();
@@ -177,7 +177,7 @@ TEST_F(ChooserTest, AccoladeLoadThatListsNoPlayerIsRefused)
     };
     for (const Row& row : { Row { "Harbor League", 31 }, Row { "Nowhere League", 0 } }) {
         SCOPED_TRACE(row.league);
-        restart();
+        restart(tables());
         gMinAB = row.min_ab;
         open_chooser(4, 1);
         type_into(frmSide().cmbSelect, row.league);
@@ -242,7 +242,7 @@ TEST_F(ChooserTest, RemoveRefusesTheSampleEntries)
     };
     for (const Row& row : { Row { 1, "Tellumvale League" }, Row { 2, "Tellumvale Software" }, Row { 3, "Joe Example" } }) {
         SCOPED_TRACE(row.name);
-        restart();
+        restart(tables());
         open_chooser(row.mode, 3, remove_list(row.mode));
         pick(frmSide().cmbSelect, row.name);
         const int before = driver.beeps();
@@ -293,7 +293,7 @@ TEST_F(ChooserTest, RemoveThenYesDeletesEveryRowOfTheNameFromTheModesTableOnly)
     const char* const table_of_mode[] { "", "BREVOLT", "COACH", "PLAYER" };
     for (const Row& row : cases) {
         SCOPED_TRACE(row.name);
-        restart();
+        restart(tables());
         const sample::Tables before = tables();
         open_chooser(row.mode, 3, remove_list(row.mode));
         type_into(frmSide().cmbSelect, row.name);
@@ -418,7 +418,7 @@ TEST_F(ChooserTest, TheGameCounterStopsAtTheEndsOfItsRange)
     };
     for (const Row& row : cases) {
         SCOPED_TRACE(row.start);
-        restart();
+        restart(tables());
         gGameMinimum = row.start;
         open_chooser(1, 3, remove_list(1));
         pick(frmSide().cmbSelect, "Harbor League");

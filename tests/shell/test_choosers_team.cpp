@@ -1,7 +1,7 @@
 // The team chooser: the load in the league-building and Coach modes, the
 // locked state beside the roster window, and Cancel.
 
-#include "tests/shell/test_choosers_fixture.h"
+#include "tests/shell/ChooserFixture.h"
 
 #include <string>
 #include <vector>

@@ -25,8 +25,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        write_database(small_tables());
-        start_program();
+        start_program(small_tables());
     }
 };
 

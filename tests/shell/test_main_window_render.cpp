@@ -4,50 +4,23 @@
 
 #include "tests/shell/ShellFixture.h"
 
-#include "platform/qt/Render.h"
 #include "shell/FrmBrevolt.h"
+#include "tests/support/Render.h"
 
-#include <QColor>
-#include <QGuiApplication>
 #include <QImage>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace pk::shell_test {
 namespace {
 
-// The renderer needs a Qt application; one serves the whole test run.
-void ensure_qt()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "test_shell";
-    static char* argv[] = { name, nullptr };
-    static QGuiApplication qt(argc, argv);
-}
-
-QRgb rgb(ui::Colour c)
-{
-    const ui::Rgb v = ui::resolve_colour(c);
-    return qRgb(v.red, v.green, v.blue);
-}
+using pktest::rgb;
 
 class MainWindowRenderTest : public ShellFixture { };
 
 TEST_F(MainWindowRenderTest, ClientAreaStripsAndSideStrip)
 {
-    ensure_qt();
-    write_database(small_tables());
-    start_program();
+    start_program(small_tables());
 
-    FrmBrevolt& main = frmBrevolt();
-    const QImage image = host::render_image(main);
-    if (const char* dir = std::getenv("PK_RENDER_DIR"))
-        image.save(QString::fromStdString((std::filesystem::path(dir) / "main_window.png").string()));
+    const QImage image = pktest::render(frmBrevolt(), "main_window.png");
 
     // 9720 x 7320 outside, so 9600 x 6930 twips of client area.
     ASSERT_EQ(image.width(), 640);

@@ -20,8 +20,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        write_database(small_tables());
-        start_program();
+        start_program(small_tables());
     }
 
     std::array<std::int16_t, 4> fade_flags() const { return { gFadeLeague, gFadeCoach, gFadePlayer, gFadeAccolade }; }
@@ -123,8 +122,7 @@ TEST_F(ModePanelTest, QuitOnlyOnALeftClickClosesTheDatabaseAndEnds)
 
 TEST_F(ModePanelTest, CreatedDisabledUntilItPaints)
 {
-    pk::forms::unload_all();
-    pk::reset_program_state();
+    end_run();
     FrmMode& mode = frmMode();
     EXPECT_FALSE(mode.is_enabled());
     frmBrevolt().show();

@@ -15,8 +15,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        write_database(small_tables());
-        start_program();
+        start_program(small_tables());
     }
 
     // A point on the toolbar's own ground, clear of the two icons.

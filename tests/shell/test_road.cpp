@@ -17,8 +17,6 @@
 namespace pk::shell_test {
 namespace {
 
-using Names = std::vector<std::string>;
-
 class RoadTest : public ShellFixture {
 protected:
     void press_and_release(ui::Control& target)

@@ -49,9 +49,8 @@ TEST_F(StartupTest, SplashCentredThenMainWindowAfter750MsAndNotBefore)
 
 TEST_F(StartupTest, MainWindowStartUpPlacesEveryPanel)
 {
-    write_database(small_tables());
     host.set_short_date("4/1/96");
-    start_program();
+    start_program(small_tables());
 
     FrmBrevolt& main = frmBrevolt();
     const ui::Size screen = host.screen_size();
@@ -102,9 +101,8 @@ TEST_F(StartupTest, MainWindowStartUpPlacesEveryPanel)
 
 TEST_F(StartupTest, DateIsThatOfTheStart)
 {
-    write_database(small_tables());
     host.set_short_date("12/31/96");
-    start_program();
+    start_program(small_tables());
     host.set_short_date("1/1/97");
     driver.advance(24 * 60 * 60 * 1000);
     driver.move(frmMode().picMode2);

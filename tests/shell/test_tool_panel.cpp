@@ -19,15 +19,12 @@
 namespace pk::shell_test {
 namespace {
 
-using Names = std::vector<std::string>;
-
 class ToolPanelTest : public ShellFixture {
 protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        write_database(small_tables());
-        start_program();
+        start_program(small_tables());
     }
 
     // The chooser hands the tool panel back, as its Cancel does.

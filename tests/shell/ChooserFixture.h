@@ -12,16 +12,13 @@
 #include "shell/FrmSide.h"
 #include "shell/FrmTeamRoster.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace pk::shell_test {
 
-using Names = std::vector<std::string>;
 // cmbSelect, btnStar and btnCancel of the chooser.
 using Enabled = std::array<bool, 3>;
 
@@ -30,8 +27,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        write_database(tables());
-        start_program();
+        start_program(tables());
     }
 
     // Rates and counts: AVG SLG OBP AB RUNS HITS ... The same names stand in
@@ -87,16 +83,6 @@ protected:
         default:
             return player_list();
         }
-    }
-
-    // A new run on a fresh copy of the file.
-    void restart()
-    {
-        pk::forms::unload_all();
-        pk::reset_program_state();
-        std::filesystem::remove(database_path());
-        write_database(tables());
-        start_program();
     }
 
     // The chooser as the tool panel leaves it for (mode, tool), listing what
@@ -159,15 +145,8 @@ protected:
     // A double-click on the list entry `name`.
     void double_pick(ui::ComboBox& box, const std::string& name)
     {
-        const auto& items = box.items();
-        const auto it = std::find(items.begin(), items.end(), name);
-        ASSERT_NE(it, items.end()) << name << " is not listed";
-        const int index = static_cast<int>(it - items.begin()) - box.top_index();
-        ASSERT_GE(index, 0);
-        ASSERT_LT(index, box.visible_items());
-        const ui::Rect list = box.list_rect();
-        driver.dbl_click(box, ui::LeftButton, 0,
-            ui::Point { list.left + list.width / 2, list.top + index * box.item_height() + box.item_height() / 2 });
+        if (const auto at = entry_point(box, name))
+            driver.dbl_click(box, ui::LeftButton, 0, *at);
     }
 
     // What the roster window's Done and the leaders view's Done do to the
