@@ -2,11 +2,24 @@
 
 #include "data/Fills.h"
 #include "data/modData.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/ImageList.h"
 #include "resources/Pictures.h"
+#include "roster/ChooserReturn.h"
+#include "roster/FrmTools.h"
 #include "shell/FrmBrevolt.h"
+#include "shell/FrmSide.h"
+#include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace pk {
@@ -48,6 +61,31 @@ constexpr Activation kActivations[] {
     { 2, Title::TeamAndLeague, "Team Totals", "Player 's Name" },
     { 3, Title::Player, "Career Totals", "League's Name" },
 };
+
+// ButtonFace pictures of the main window's picture list.
+constexpr int kRosterFace = 37;
+constexpr int kRosterHoverFace = 38;
+constexpr int kDoneFace = 39;
+constexpr int kDoneHoverFace = 40;
+
+// The grid column that holds the names the popup acts on.
+constexpr int kNameColumn = 1;
+
+// Where the Roster button puts the roster tools.
+constexpr ui::Point kToolsPlace { 3100, 465 };
+
+// The grid's height in its box while it is shown.
+constexpr int kGridHeight = 2520;
+
+// The H header, and where it stands while the update row counts singles.
+constexpr int kHitsHeaderLeft = 3780;
+
+constexpr const char* kHitsMessage = "Hits can not exceed at-bats";
+
+// The statistics record's ordinals of the three rates.
+constexpr int kAVG = 3;
+constexpr int kSLG = 4;
+constexpr int kOBP = 5;
 
 void set_text_look(ui::Label& label, const ui::Font& font, ui::Colour colour)
 {
@@ -98,6 +136,42 @@ FrmRoster::FrmRoster()
         m_headers[i]->on_mouse_down = [this, i](const ui::MouseEvent&) { header_mouse_down(i); };
         m_headers[i]->on_mouse_up = [this, i](const ui::MouseEvent& mouse) { header_mouse_up(i, mouse.button); };
     }
+    wire_buttons();
+    wire_update_row();
+}
+
+// The popup over a name, the faces the pointer changes and the clicks of the
+// Roster and Done buttons. Every control not named here leaves the faces as
+// they are.
+void FrmRoster::wire_buttons()
+{
+    grdRoster.on_mouse_up = [this](const ui::MouseEvent&) { grid_mouse_up(); };
+
+    const auto moves = [](std::initializer_list<ui::Control*> controls, const std::function<void()>& action) {
+        for (ui::Control* control : controls)
+            control->on_mouse_move = [action](const ui::MouseEvent&) { action(); };
+    };
+    moves({ &picTools, &lblTools }, [this] { over_roster_button(); });
+    moves({ &picDone, &lblDone }, [this] { over_done_button(); });
+    moves({ &lblRBI, &lblSO, &lblBB, &lblSB }, [this] { over_done_headers(); });
+    moves({ &grdRoster, &lblHeader, &lblHelp, this }, [this] { over_neutral(); });
+    moves({ &picHeader }, [this] { over_title(); });
+
+    picTools.on_click = [this] { picTools_click(); };
+    lblTools.on_click = [this] { picTools_click(); };
+    picDone.on_click = [this] { picDone_click(); };
+    lblDone.on_click = [this] { lblDone_click(); };
+}
+
+void FrmRoster::wire_update_row()
+{
+    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i) {
+        m_counters[i]->on_mouse_up = [this, i](const ui::MouseEvent& mouse) { counter_mouse_up(i, mouse.button, mouse.shift); };
+    }
+    btnCancel.on_mouse_down = [this](const ui::MouseEvent&) { btnCancel_mouse_down(); };
+    btnCancel.on_click = [this] { btnCancel_click(); };
+    btnYes.on_click = [this] { btnYes_click(); };
+    btnNo.on_click = [this] { btnNo_click(); };
 }
 
 void FrmRoster::lay_out_title()
@@ -327,6 +401,397 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
     }
     if (row.grid_column <= kLastRateColumn)
         grdRoster.show();
+}
+
+
+// ---- The popup over a name ----------------------------------------------
+
+// Whatever the button: the cell the press made current names the roster
+// entry the popup's actions work on, when it is a filled name cell.
+void FrmRoster::grid_mouse_up()
+{
+    const std::string& text = grdRoster.text();
+    if (text.empty() || grdRoster.col() != kNameColumn)
+        return;
+    FrmBrevolt& main = frmBrevolt();
+    main.mnuMirtand.set_caption(text);
+    popup_menu(main.mnuRoster);
+}
+
+// ---- Button faces ---------------------------------------------------------
+
+void FrmRoster::set_faces(int roster_face, int done_face)
+{
+    const ui::ImageList& faces = frmBrevolt().imgListPearl;
+    if (roster_face != 0)
+        picTools.set_picture(faces.picture(roster_face));
+    if (done_face != 0)
+        picDone.set_picture(faces.picture(done_face));
+}
+
+void FrmRoster::over_roster_button()
+{
+    if (m_rosterLit == 0)
+        set_faces(kRosterHoverFace, 0);
+    m_rosterLit = 1;
+}
+
+void FrmRoster::over_done_button()
+{
+    if (m_doneNormal != 0)
+        set_faces(0, kDoneHoverFace);
+    m_doneNormal = 0;
+}
+
+void FrmRoster::over_done_headers()
+{
+    if (m_doneNormal != 1)
+        set_faces(0, kDoneFace);
+    m_doneNormal = 1;
+}
+
+// The grid, the title, the help line and the ground restore both faces only
+// after the Roster button was visited; doneNormal stays as it was.
+void FrmRoster::over_neutral()
+{
+    if (m_rosterLit == 1)
+        set_faces(kRosterFace, kDoneFace);
+    m_rosterLit = 0;
+}
+
+void FrmRoster::over_title()
+{
+    if (m_rosterLit == 1 || m_doneNormal != 1)
+        set_faces(kRosterFace, kDoneFace);
+    m_rosterLit = 0;
+    m_doneNormal = 1;
+}
+
+// ---- Roster and Done --------------------------------------------------------
+
+// The tools take over; their Exit, Add and Change enable the roster again.
+void FrmRoster::picTools_click()
+{
+    FrmTools& tools = frmTools();
+    tools.move(kToolsPlace.x, kToolsPlace.y);
+    tools.show();
+    set_enabled(false);
+}
+
+// Back to the chooser that opened the roster, which stayed visible and
+// disabled meanwhile: league building and Player mode list the names afresh.
+// The chooser is usable again even when its list cannot be read, so a file
+// the engine refuses never leaves the user without a way on.
+void FrmRoster::picDone_click()
+{
+    hide();
+    switch (gMode) {
+    case 1:
+        enable_chooser(frmTeamRoster());
+        OPENLEAGUETEAMS();
+        refill_list(frmTeamRoster().cmbSelect, *rsLeagueTeams);
+        break;
+    case 2:
+        enable_chooser(frmTeamRoster());
+        break;
+    case 3:
+        enable_chooser(frmSide());
+        OPENPLAYERS();
+        refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
+        break;
+    default:
+        break;
+    }
+}
+
+// The same return without a refill: the chooser keeps its list and its text.
+void FrmRoster::lblDone_click()
+{
+    hide();
+    if (gMode == 1 || gMode == 2)
+        enable_chooser(frmTeamRoster());
+    else if (gMode == 3)
+        enable_chooser(frmSide());
+}
+
+// ---- The update row -----------------------------------------------------------
+
+void FrmRoster::counter_mouse_up(std::size_t index, int button, int shift)
+{
+    const CounterStep step = kUpdateCounters[index].step;
+    if (step == CounterStep::Hit)
+        step_hit(index, button, shift);
+    else
+        step_plain(index, button, shift);
+    if (step != CounterStep::Plain)
+        FIXUPPER();
+}
+
+void FrmRoster::set_count(std::size_t index, int value)
+{
+    m_counts[index] = static_cast<std::int16_t>(value);
+    m_counters[index]->set_caption(std::to_string(value));
+}
+
+// Any value outside lowest to highest refuses the step with a beep. So 988
+// goes up by ten to 998 and then by one to 999, while 989 cannot go up by
+// ten.
+struct CounterStepRule {
+    int by;
+    int lowest;
+    int highest;
+};
+
+namespace {
+
+constexpr CounterStepRule kUp1 { +1, 0, 998 };
+constexpr CounterStepRule kUp10 { +10, 0, 988 };
+constexpr CounterStepRule kDown1 { -1, 1, 999 };
+constexpr CounterStepRule kDown10 { -10, 10, 999 };
+
+// The plain counters' clicks; any other button or modifier does nothing.
+struct PlainClick {
+    int button;
+    int shift;
+    const CounterStepRule* step;
+};
+
+constexpr PlainClick kPlainClicks[] {
+    { ui::LeftButton, 0, &kUp1 },
+    { ui::RightButton, ui::ShiftMask, &kDown10 },
+    { ui::RightButton, 0, &kDown1 },
+    { ui::LeftButton, ui::ShiftMask, &kUp10 },
+};
+
+}
+
+void FrmRoster::apply_step(std::size_t index, const CounterStepRule& step)
+{
+    const int value = m_counts[index];
+    if (value < step.lowest || value > step.highest)
+        ui::beep();
+    else
+        set_count(index, value + step.by);
+}
+
+void FrmRoster::step_plain(std::size_t index, int button, int shift)
+{
+    for (const PlainClick& click : kPlainClicks) {
+        if (click.button == button && click.shift == shift) {
+            apply_step(index, *click.step);
+            return;
+        }
+    }
+}
+
+void FrmRoster::hits_exceed_at_bats()
+{
+    ui::beep();
+    lblHelp.set_caption(kHitsMessage);
+}
+
+// The hits together never pass the at bats through these clicks; a click
+// that would asks for fewer hits on the help line.
+void FrmRoster::step_hit(std::size_t index, int button, int shift)
+{
+    const int hitTotal = m_counts[cnt1B] + m_counts[cnt2B] + m_counts[cnt3B] + m_counts[cntHR];
+    const int at_bats = m_counts[cntAB];
+    if (button == ui::RightButton && hitTotal == at_bats)
+        apply_step(index, kDown1);
+    else if (button == ui::LeftButton && shift == ui::ShiftMask) {
+        if (hitTotal >= at_bats - 9)
+            hits_exceed_at_bats();
+        else
+            apply_step(index, kUp10);
+    } else if (button == ui::RightButton && shift == ui::ShiftMask)
+        apply_step(index, kDown10);
+    else if (shift != 0)
+        return; // Shift with the middle button, or Ctrl or Alt held
+    else if (hitTotal >= at_bats)
+        hits_exceed_at_bats();
+    else if (button == ui::LeftButton)
+        apply_step(index, kUp1);
+    else if (button == ui::RightButton)
+        apply_step(index, kDown1);
+}
+
+// Each rate in double precision, rounded to whole thousandths with a value
+// halfway going to the even neighbour (62.5 gives 62, 187.5 gives 188). A
+// rate past 32.767, which only at bats lowered far below the hits give, is
+// shown with all its digits.
+void FrmRoster::FIXUPPER()
+{
+    const int at_bats = m_counts[cntAB];
+    if (at_bats == 0)
+        return;
+    const int hits = m_counts[cnt1B] + m_counts[cnt2B] + m_counts[cnt3B] + m_counts[cntHR];
+    const int walks = m_counts[cntBB];
+    const int bases = m_counts[cnt1B] + 2 * m_counts[cnt2B] + 3 * m_counts[cnt3B] + 4 * m_counts[cntHR];
+    const auto rate = [](int numerator, int denominator) {
+        const double thousandths = static_cast<double>(numerator) / denominator * 1000.0;
+        return static_cast<std::int64_t>(std::nearbyint(thousandths));
+    };
+    lblUAVG.set_caption(format_thousandths(rate(hits, at_bats)));
+    lblUOBP.set_caption(format_thousandths(rate(hits + walks, at_bats + walks)));
+    lblUSLG.set_caption(format_thousandths(rate(bases, at_bats)));
+}
+
+// A mouse-down, whatever follows it, makes room for the confirmation box.
+void FrmRoster::btnCancel_mouse_down()
+{
+    grdRoster.hide();
+    grdRoster.set_height(0);
+}
+
+void FrmRoster::btnCancel_click()
+{
+    picUpdate.set_enabled(false);
+    picSure.show();
+}
+
+// ---- Posting ----------------------------------------------------------------------
+
+namespace {
+
+// What Yes works on in each mode: the table, the variable that takes the
+// chosen name, the find criterion over it (names bound, in this order) and
+// the fill that shows the result.
+struct Posting {
+    std::int16_t mode;
+    const char* table;
+    std::string* chosen;
+    const char* criteria;
+    std::string* first;
+    std::string* second;
+    void (*fill)();
+};
+
+const Posting kPostings[] {
+    { 1, "BREVOLT", &gPlayerName, "PLAYERNAME = ? AND TEAMNAME = ?", &gPlayerName, &gTeamName, &LISTLEAGUE },
+    { 2, "COACH", &gPlayerName, "PLAYERNAME = ? AND LEAGUENAME = ?", &gPlayerName, &gLeagueName, &LISTCOACH },
+    { 3, "PLAYER", &gLeagueName, "LEAGUENAME = ? AND PLAYERNAME = ?", &gLeagueName, &gPlayerName, &LISTPLAYER },
+};
+
+// A stored rate: whole thousandths of the exact quotient with the fraction
+// dropped, held at 32767 for the rare rate the column cannot hold.
+std::int16_t stored_rate(std::int64_t numerator, std::int64_t denominator)
+{
+    const std::int64_t thousandths = whole_thousandths(numerator, denominator);
+    return static_cast<std::int16_t>(std::min<std::int64_t>(thousandths, std::numeric_limits<std::int16_t>::max()));
+}
+
+}
+
+// The record found for the chosen row gets the batch; the roster comes back
+// refilled, ordered by AVG in the direction last chosen, and the window idle.
+// A row whose record is no longer there (another roster was loaded while the
+// row was on) changes nothing and ends the same way.
+void FrmRoster::btnYes_click()
+{
+    const Posting* posting = nullptr;
+    for (const Posting& row : kPostings) {
+        if (row.mode == gMode)
+            posting = &row;
+    }
+    if (!posting)
+        return;
+
+    gTableName = posting->table;
+    OPENTABLE();
+    lblH.set_left(kHitsHeaderLeft);
+    lblH.set_caption("H");
+    *posting->chosen = frmBrevolt().mnuMirtand.caption();
+    rsTable->find_first(posting->criteria, { *posting->first, *posting->second });
+    if (!rsTable->no_match()) {
+        rsTable->edit();
+        FLLROSTER();
+    } else {
+        to_idle_look();
+    }
+    gSortColumn = "AVG";
+    posting->fill();
+    SHOGRID();
+    grdRoster.set_height(kGridHeight);
+    RESETNUM();
+}
+
+void FrmRoster::FLLROSTER()
+{
+    db::Recordset& record = *rsTable;
+    std::array<int, 10> counts {};
+    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
+        counts[i] = record.integer(kUpdateCounters[i].field) + m_counts[i];
+    // HITS counts every hit: the singles of 1B and the three extra-base hits.
+    counts[cnt1B] += m_counts[cnt2B] + m_counts[cnt3B] + m_counts[cntHR];
+
+    for (int count : counts) {
+        if (count > std::numeric_limits<std::int16_t>::max() || count < std::numeric_limits<std::int16_t>::min()) {
+            ui::beep();
+            lblHelp.set_caption("A total would pass 32767: nothing was posted");
+            to_idle_look();
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
+        record.set_integer(kUpdateCounters[i].field, static_cast<std::int16_t>(counts[i]));
+
+    const std::int64_t at_bats = counts[cntAB];
+    if (at_bats != 0) {
+        const std::int64_t hits = counts[cnt1B];
+        const std::int64_t doubles = counts[cnt2B];
+        const std::int64_t triples = counts[cnt3B];
+        const std::int64_t homers = counts[cntHR];
+        const std::int64_t walks = counts[cntBB];
+        const std::int64_t singles = hits - (doubles + triples + homers);
+        const std::int64_t bases = singles + 2 * doubles + 3 * triples + 4 * homers;
+        record.set_integer(kAVG, stored_rate(hits, at_bats));
+        record.set_integer(kOBP, stored_rate(hits + walks, at_bats + walks));
+        record.set_integer(kSLG, stored_rate(bases, at_bats));
+    }
+    record.update();
+    gRow = 1;
+    to_idle_look();
+}
+
+void FrmRoster::to_idle_look()
+{
+    grdRoster.set_fore_colour(ui::colour::DarkGreen);
+    grdRoster.set_enabled(true);
+    picSure.hide();
+    picUpdate.set_back_colour(ui::colour::LightGrey);
+    picUpdate.set_enabled(false);
+    lblUPlayer.set_caption("Player Name");
+    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
+        set_count(i, 0);
+    for (ui::Label* rate : { &lblUAVG, &lblUSLG, &lblUOBP })
+        rate->set_caption(".000");
+}
+
+void FrmRoster::SHOGRID()
+{
+    grdRoster.move(0, 0);
+    grdRoster.show();
+}
+
+void FrmRoster::RESETNUM()
+{
+    m_counts.fill(0);
+}
+
+// The batch is dropped: nothing is read or written, and the row keeps the
+// texts that were entered on its grey ground.
+void FrmRoster::btnNo_click()
+{
+    lblH.set_left(kHitsHeaderLeft);
+    lblH.set_caption("H");
+    picUpdate.set_back_colour(ui::colour::LightGrey);
+    set_enabled(true);
+    picSure.hide();
+    grdRoster.set_height(kGridHeight);
+    grdRoster.set_fore_colour(ui::colour::DarkGreen);
+    grdRoster.show();
+    grdRoster.set_enabled(true);
+    RESETNUM();
 }
 
 }

@@ -47,25 +47,55 @@ inline constexpr std::array<StatisticHeader, 13> kStatisticHeaders { {
     { "lblSB", "SB", 5565, 300, 15, "SB", "lblTSB", 5580, 315, "Stolen Bases" },
 } };
 
-// One click counter of the update row: its label, place and width.
+// How a click on a counter of the update row steps it: the plain rule alone,
+// the plain rule followed by the live rates (AB, BB), or the hit rule, which
+// keeps the hits within the at bats, followed by the live rates.
+enum class CounterStep {
+    Plain,
+    PlainThenRates,
+    Hit,
+};
+
+// One click counter of the update row: its label, place and width, its step
+// rule and the field of the statistics record it is posted to (HITS takes
+// all four hit counters together).
 struct UpdateCounter {
     std::string_view label;
     int left;
     int width;
+    CounterStep step;
+    int field;
 };
 
 inline constexpr std::array<UpdateCounter, 10> kUpdateCounters { {
-    { "lblUAB", 3240, 315 },
-    { "lblUR", 3525, 255 },
-    { "lblUH", 3780, 255 },
-    { "lblU2B", 3990, 255 },
-    { "lblU3B", 4245, 255 },
-    { "lblUHR", 4485, 255 },
-    { "lblURBI", 4740, 315 },
-    { "lblUSO", 5040, 255 },
-    { "lblUBB", 5310, 255 },
-    { "lblUSB", 5580, 255 },
+    { "lblUAB", 3240, 315, CounterStep::PlainThenRates, 6 },
+    { "lblUR", 3525, 255, CounterStep::Plain, 7 },
+    { "lblUH", 3780, 255, CounterStep::Hit, 8 },
+    { "lblU2B", 3990, 255, CounterStep::Hit, 9 },
+    { "lblU3B", 4245, 255, CounterStep::Hit, 10 },
+    { "lblUHR", 4485, 255, CounterStep::Hit, 11 },
+    { "lblURBI", 4740, 315, CounterStep::Plain, 12 },
+    { "lblUSO", 5040, 255, CounterStep::Plain, 13 },
+    { "lblUBB", 5310, 255, CounterStep::PlainThenRates, 14 },
+    { "lblUSB", 5580, 255, CounterStep::Plain, 15 },
 } };
+
+// One step of a counter, with the values it may be taken from.
+struct CounterStepRule;
+
+// The rows of kUpdateCounters, by the names of the row's counters.
+enum Counter : std::size_t {
+    cntAB,
+    cntR,
+    cnt1B,
+    cnt2B,
+    cnt3B,
+    cntHR,
+    cntRBI,
+    cntSO,
+    cntBB,
+    cntSB,
+};
 
 // The roster window: one team's players (league building, Coach) or one
 // player's league lines (Player). The roster fills write its grid, title,
@@ -77,6 +107,23 @@ public:
 
     // The thirteen headers and the thirteen totals white, the grid hidden.
     void CLRWHITE();
+
+    // The live rates of the counts entered on the update row (not of the
+    // record's totals); while no at bat is entered they keep what they show.
+    void FIXUPPER();
+    // Adds the counters to rsTable's current record, which the caller has
+    // found and put in its edit state, stores the three rates, updates the
+    // record and puts the window back to its idle look. A count that would
+    // pass 32767 is refused before anything is written: a beep and a word on
+    // the help line. Throws db::Error when the engine refuses the update.
+    void FLLROSTER();
+    // The grid back in its place at the top of its box, visible.
+    void SHOGRID();
+    // The ten counters to 0; their labels keep their texts.
+    void RESETNUM();
+
+    // The value of one counter of the update row.
+    std::int16_t count(Counter counter) const { return m_counts.at(counter); }
 
     // Title strip and help line.
     ui::PictureBox& picHeader { add<ui::PictureBox>("picHeader") };
@@ -190,13 +237,45 @@ private:
     void lay_out_totals();
     void form_load();
 
+    void wire_buttons();
+    void wire_update_row();
+
     void form_activate();
     void header_mouse_down(std::size_t index);
     void header_mouse_up(std::size_t index, int button);
 
+    // The popup over a name and the picture buttons.
+    void grid_mouse_up();
+    void over_roster_button();
+    void over_done_button();
+    void over_done_headers();
+    void over_neutral();
+    void over_title();
+    void set_faces(int roster_face, int done_face);
+    void picTools_click();
+    void picDone_click();
+    void lblDone_click();
+
+    // The update row and its confirmation.
+    void counter_mouse_up(std::size_t index, int button, int shift);
+    void step_plain(std::size_t index, int button, int shift);
+    void step_hit(std::size_t index, int button, int shift);
+    void apply_step(std::size_t index, const CounterStepRule& step);
+    void set_count(std::size_t index, int value);
+    void hits_exceed_at_bats();
+    void btnCancel_mouse_down();
+    void btnCancel_click();
+    void btnYes_click();
+    void btnNo_click();
+    // Row light grey and disabled, counters and rates at their start texts,
+    // grid dark green and enabled, the confirmation box hidden.
+    void to_idle_look();
+
     // The Roster and Done buttons' faces, as the pointer last left them.
     std::int16_t m_rosterLit { 0 };
     std::int16_t m_doneNormal { 0 };
+    // cntAB to cntSB, in the order of kUpdateCounters.
+    std::array<std::int16_t, 10> m_counts {};
 };
 
 }

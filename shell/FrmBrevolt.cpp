@@ -3,13 +3,18 @@
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
 #include "platform/ui/Application.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Host.h"
+#include "player/ViewPlayer.h"
 #include "resources/Pictures.h"
 #include "roster/FrmRoster.h"
 #include "shell/Forms.h"
 #include "shell/FrmMode.h"
 #include "shell/FrmOrder.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace pk {
@@ -23,6 +28,36 @@ constexpr ui::Size kHeldSize { 9720, 7320 };
 
 const ui::Font kStatusFont { "Arial", 8.25, true };
 const ui::Font kTipFont { "Arial", 6.75, false };
+
+// The statistics record's name fields.
+constexpr int kLeagueName = 0;
+constexpr int kTeamName = 1;
+constexpr int kPlayerName = 2;
+
+// Where Update Player puts the H header, which then heads the singles.
+constexpr int kSinglesHeaderLeft = 3765;
+
+// What Remove Player takes out in each mode: the records of the table whose
+// `chosen` field equals the chosen name and whose other two fields (when
+// named) equal the program-wide names; whether the last entry is kept; the
+// fill that shows the rest.
+struct Removal {
+    std::int16_t mode;
+    bool keeps_one_entry;
+    const char* table;
+    int chosen;
+    int field_a;
+    const std::string* name_a;
+    int field_b;
+    const std::string* name_b;
+    void (*fill)();
+};
+
+const Removal kRemovals[] {
+    { 1, true, "BREVOLT", kPlayerName, kLeagueName, &gLeagueName, kTeamName, &gTeamName, &LISTLEAGUE },
+    { 2, false, "COACH", kPlayerName, kTeamName, &gTeamName, kLeagueName, &gLeagueName, &LISTCOACH },
+    { 3, true, "PLAYER", kLeagueName, kPlayerName, &gPlayerName, -1, nullptr, &LISTPLAYER },
+};
 
 }
 
@@ -108,6 +143,14 @@ FrmBrevolt::FrmBrevolt()
     picToolbar.on_mouse_move = [this](const ui::MouseEvent&) { toolbar_mouse_move(); };
     imgOrder.on_click = [this] { order_click(); };
     lblOrder.on_click = [this] { order_click(); };
+    // The popup's actions work on the roster window: a failure is told on
+    // its help line, not on this window, which has none.
+    const auto on_roster = [](std::function<void()> action) {
+        return [action = std::move(action)] { ui::Application::instance().run_handler(&frmRoster(), action); };
+    };
+    mnuUplayer.on_click = on_roster([this] { mnuUplayer_click(); });
+    mnuVplayer.on_click = on_roster([] { VIEWPLAYER(); });
+    mnuRplayer.on_click = on_roster([this] { mnuRplayer_click(); });
 }
 
 void FrmBrevolt::set_visible(bool visible)
@@ -180,6 +223,64 @@ void FrmBrevolt::order_click()
     frmMode().set_enabled(false);
     frmOrder().move(105, 1200);
     frmOrder().show();
+}
+
+// The update row on, for the chosen name: fresh zeros and rates, the grid
+// greyed and closed to the popup until Yes or No. The counters themselves
+// are 0 already, as every way out of the row leaves them.
+void FrmBrevolt::mnuUplayer_click()
+{
+    FrmRoster& roster = frmRoster();
+    for (ui::Label* rate : { &roster.lblUAVG, &roster.lblUSLG, &roster.lblUOBP })
+        rate->set_caption(".000");
+    for (ui::Label* counter : { &roster.lblUAB, &roster.lblUR, &roster.lblUH, &roster.lblU2B, &roster.lblU3B,
+             &roster.lblUHR, &roster.lblURBI, &roster.lblUSO, &roster.lblUBB, &roster.lblUSB })
+        counter->set_caption("0");
+    roster.lblUPlayer.set_caption(mnuMirtand.caption());
+    roster.grdRoster.set_fore_colour(ui::colour::Grey);
+    roster.grdRoster.set_enabled(false);
+    roster.picUpdate.set_back_colour(ui::colour::LightYellow);
+    roster.picUpdate.set_enabled(true);
+    roster.lblH.set_left(kSinglesHeaderLeft);
+    roster.lblH.set_caption("1B");
+}
+
+// Every record of the chosen row goes, duplicates included, in one
+// transaction: a deletion the engine refuses leaves every record in place.
+// No question is asked; the roster comes back ordered by AVG.
+void FrmBrevolt::mnuRplayer_click()
+{
+    const Removal* removal = nullptr;
+    for (const Removal& row : kRemovals) {
+        if (row.mode == gMode)
+            removal = &row;
+    }
+    if (!removal)
+        return;
+
+    FrmRoster& roster = frmRoster();
+    if (removal->keeps_one_entry && gRow - 1 == 1) {
+        roster.lblHelp.set_caption("You must keep one entry...");
+        ui::beep();
+        return;
+    }
+
+    const std::string chosen = mnuMirtand.caption();
+    gTableName = removal->table;
+    OPENTABLE();
+    db::Recordset& table = *rsTable;
+    {
+        db::Transaction change(*table.database());
+        for (table.move_first(); !table.is_eof(); table.move_next()) {
+            const bool matches = table.text(removal->chosen) == chosen && table.text(removal->field_a) == *removal->name_a
+                && (!removal->name_b || table.text(removal->field_b) == *removal->name_b);
+            if (matches)
+                table.remove();
+        }
+        change.commit();
+    }
+    gSortColumn = "AVG";
+    removal->fill();
 }
 
 }

@@ -1,0 +1,589 @@
+#include "player/FrmAddPlayer.h"
+
+#include "data/Fills.h"
+#include "data/modData.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Menu.h"
+#include "resources/Pictures.h"
+#include "roster/FrmRoster.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/FrmTeamRoster.h"
+#include "shell/Forms.h"
+
+#include <string>
+
+namespace pk {
+
+namespace {
+
+const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
+const ui::Font kHelpFont { "Arial", 6.75, true };
+const ui::Font kBoldFont { "Arial", 8.25, true };
+const ui::Font kBoxFont { "Arial", 8.25, false };
+
+constexpr ui::Colour kIconGround = 0x00404000;
+constexpr int kNormalFace = 39;
+constexpr int kHoverFace = 40;
+constexpr int kBackBesideAnother = 3150;
+
+constexpr int kEnter = 13;
+constexpr int kApostrophe = 39;
+constexpr int kNameLimit = 20;
+constexpr int kAddressLimit = 55;
+constexpr int kPhoneLength = 14;
+
+constexpr const char* kNoName = "Must fill Name information...";
+constexpr const char* kNoAddress = "unlisted";
+constexpr const char* kNoPhone = "(---) --------";
+constexpr const char* kLeftEmpty = "-";
+
+// Captions and boxes that the activation sets, by mode.
+struct ModeLook {
+    const char* header;
+    const char* name_caption;
+    const char* address_caption;
+    const char* work_caption;
+    bool team_box; // txtTeam in the place of txtWork
+};
+
+constexpr ModeLook kPlayerLook { "PERSONAL INFORMATION", "Player Name -", "Address - ", "Work Phone -", false };
+constexpr ModeLook kLeagueLook { "LEAGUE INFORMATION", "New League -", "Contact -", "Team Name -", true };
+
+// The table each mode writes and the refusal of a name the roster shows.
+struct ModeTable {
+    std::int16_t mode;
+    const char* table;
+    const char* duplicate;
+};
+
+constexpr ModeTable kModeTables[] {
+    { 1, "BREVOLT", "Player already exists..." },
+    { 2, "COACH", "Player already exists..." },
+    { 3, "PLAYER", "League already exists..." },
+};
+
+const ModeTable* mode_table()
+{
+    for (const ModeTable& row : kModeTables) {
+        if (row.mode == gMode)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The faces of Done, Another and Back after a move over an area, by the
+// area's hoverBtn value.
+struct HoverRow {
+    std::int16_t area;
+    int done;
+    int another;
+    int back;
+};
+
+constexpr HoverRow kHoverRows[] {
+    { 0, kHoverFace, kNormalFace, kNormalFace },
+    { 2, kNormalFace, kHoverFace, kNormalFace },
+    { 3, kNormalFace, kNormalFace, kHoverFace },
+    { 1, kNormalFace, kNormalFace, kNormalFace },
+};
+
+// Lengths and cuts count characters, not the bytes of their UTF-8 text.
+int length_of(const std::string& text)
+{
+    int count = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+std::string first_characters(const std::string& text, int count)
+{
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (seen == count)
+                return text.substr(0, i);
+            ++seen;
+        }
+    }
+    return text;
+}
+
+const std::string& or_default(const ui::TextBox& box, const std::string& fallback)
+{
+    return box.text().empty() ? fallback : box.text();
+}
+
+void set_text_look(ui::Label& label, const ui::Font& font, ui::Colour colour)
+{
+    label.set_font(font);
+    label.set_fore_colour(colour);
+    label.set_transparent(true);
+}
+
+void set_picture_button(ui::PictureBox& button, int left, ui::Label& caption, int caption_width, const char* text)
+{
+    button.move(left, 405);
+    button.set_border_style(ui::BorderStyle::None);
+    button.set_back_colour(ui::colour::LightYellow);
+    button.set_auto_size(true);
+    button.set_picture(frmBrevolt().imgListPearl.picture(kNormalFace));
+    caption.set_bounds(30, 0, caption_width, 210);
+    set_text_look(caption, kBoldFont, ui::colour::White);
+    caption.set_auto_size(true);
+    caption.set_caption(text);
+}
+
+}
+
+FrmAddPlayer& frmAddPlayer()
+{
+    return forms::get<FrmAddPlayer>();
+}
+
+FrmAddPlayer::FrmAddPlayer()
+    : ui::Form("frmAddPlayer", Style::Panel, &frmBrevolt())
+{
+    set_visible(false);
+    set_bounds(3065, 3700, 6075, 2145);
+    set_back_colour(ui::colour::DarkGreen);
+
+    lay_out_title();
+    lay_out_buttons();
+    lay_out_boxes();
+    lay_out_strip();
+    wire_entry_rules();
+
+    on_activate = [this] { form_activate(); };
+    on_paint = [this] { m_hoverBtn = 0; };
+
+    picDone.on_click = [this] { done(); };
+    lblDone.on_click = [this] { done(); };
+    picAnother.on_click = [this] { another(); };
+    picBack.on_click = [this] { picBack_click(); };
+    lblBack.on_click = [this] { lblBack_click(); };
+
+    const struct {
+        ui::Control& control;
+        std::int16_t area;
+    } areas[] {
+        { picDone, 0 }, { lblDone, 0 }, { picAnother, 2 }, { lblAnother, 2 }, { picBack, 3 }, { lblBack, 3 },
+        { *this, 1 }, { lblHelp, 1 }, { lblEnterName, 1 }, { lblAVG, 1 },
+    };
+    for (const auto& a : areas) {
+        const std::int16_t area = a.area;
+        a.control.on_mouse_move = [this, area](const ui::MouseEvent&) { hover(area); };
+    }
+}
+
+void FrmAddPlayer::lay_out_title()
+{
+    Picture1.set_dock(ui::Dock::Top);
+    Picture1.set_bounds(0, 0, 6075, 165);
+    Picture1.set_border_style(ui::BorderStyle::None);
+    Picture1.set_back_colour(ui::colour::SystemWindow);
+    lblHeader.set_bounds(0, -30, 2850, 240);
+    set_text_look(lblHeader, kTitleFont, ui::colour::DarkGreen);
+    lblHeader.set_auto_size(true);
+    lblHeader.set_caption("PERSONAL INFORMATION");
+
+    imgOne.set_bounds(30, 180, 480, 480);
+    imgOne.set_border_style(ui::BorderStyle::None);
+    imgOne.set_back_colour(kIconGround);
+    imgOne.set_auto_size(true);
+    imgOne.set_picture(pictures::panel_icon("icon_player"));
+
+    lblHelp.set_bounds(570, 195, 5685, 165);
+    set_text_look(lblHelp, kHelpFont, ui::colour::White);
+    lblHelp.set_caption("Please enter all availiable information...");
+}
+
+void FrmAddPlayer::lay_out_buttons()
+{
+    set_picture_button(picDone, 510, lblDone, 465, " Done");
+    set_picture_button(picAnother, 1830, lblAnother, 720, " Another");
+    set_picture_button(picBack, kBackBesideAnother, lblBack, 435, " Back");
+}
+
+void FrmAddPlayer::lay_out_boxes()
+{
+    struct Entry {
+        ui::TextBox& box;
+        int left;
+        int top;
+        int width;
+        ui::Label* caption;
+        int caption_left;
+        int caption_top;
+        const char* text;
+        ui::Shape* line;
+    };
+    const Entry entries[] {
+        { txtName, 1290, 660, 4725, &lblEnterName, 90, 660, "Player Name -", &Shape1 },
+        { txtAddress, 1290, 900, 4725, &lblAddress, 90, 885, "Address -", &Shape2 },
+        { txtHome, 1290, 1140, 1215, &lblHome, 90, 1110, "Home Phone -", &Shape3 },
+        { txtWork, 3840, 1140, 1305, &lblWork, 2640, 1140, "Work Phone -", &Shape4 },
+        { txtTeam, 3840, 1140, 2170, nullptr, 0, 0, nullptr, nullptr },
+    };
+    int tab = 0;
+    for (const Entry& e : entries) {
+        e.box.set_bounds(e.left, e.top, e.width, 210);
+        e.box.set_border_style(ui::BorderStyle::None);
+        e.box.set_back_colour(ui::colour::White);
+        e.box.set_fore_colour(ui::colour::DarkGreen);
+        e.box.set_font(kBoxFont);
+        e.box.set_tab_index(tab++);
+        if (e.caption) {
+            e.caption->move(e.caption_left, e.caption_top);
+            set_text_look(*e.caption, kBoldFont, ui::colour::White);
+            e.caption->set_auto_size(true);
+            e.caption->set_caption(e.text);
+        }
+        if (e.line) {
+            e.line->set_bounds(e.left - 15, e.top, 15, 210);
+            e.line->set_fore_colour(ui::colour::White);
+        }
+    }
+    txtTeam.set_visible(false);
+}
+
+void FrmAddPlayer::lay_out_strip()
+{
+    Picture2.set_bounds(15, 1380, 6045, 750);
+    Picture2.set_border_style(ui::BorderStyle::None);
+    Picture2.set_back_colour(ui::colour::White);
+    Image1.set_bounds(210, 150, 480, 480);
+    Image1.set_picture(pictures::panel_icon("icon_player_stats"));
+
+    picUpdate.set_bounds(930, 330, 4635, 255);
+    picUpdate.set_border_style(ui::BorderStyle::Single);
+    picUpdate.set_back_colour(ui::colour::LightYellow);
+    picUpdate.set_enabled(false);
+
+    for (std::size_t i = 0; i < kStripColumns.size(); ++i) {
+        const StripColumn& column = kStripColumns[i];
+        ui::Label& head = *m_headers[i];
+        head.set_bounds(column.header_left, 90, column.header_width, 195);
+        head.set_alignment(ui::Alignment::Centre);
+        set_text_look(head, kBoldFont, ui::colour::DarkGreen);
+        // The header's caption is its name less "lbl".
+        head.set_caption(std::string(column.header.substr(3)));
+
+        ui::Label& shown = *m_values[i];
+        shown.set_bounds(column.value_left, 0, column.value_width, column.value == "lblUAB" ? 255 : 225);
+        shown.set_alignment(ui::Alignment::Centre);
+        set_text_look(shown, kBoxFont, ui::colour::Black);
+        shown.set_caption(std::string(column.design_value));
+    }
+}
+
+void FrmAddPlayer::wire_entry_rules()
+{
+    const struct {
+        ui::TextBox& box;
+        int limit;
+    } name_boxes[] { { txtName, kNameLimit }, { txtAddress, kAddressLimit }, { txtTeam, kNameLimit } };
+    for (const auto& n : name_boxes) {
+        ui::TextBox* box = &n.box;
+        const int limit = n.limit;
+        box->on_key_press = [this, box, limit](int& key_ascii) { name_key_press(*box, limit, key_ascii); };
+        box->on_key_up = [this, box](ui::KeyEvent&) { name_key_up(*box); };
+        box->on_got_focus = [this, box] { box_got_focus(*box, box != &txtName); };
+    }
+    for (ui::TextBox* box : { &txtHome, &txtWork }) {
+        box->on_key_press = [this](int& key_ascii) { m_lastKey = static_cast<std::int16_t>(key_ascii); };
+        box->on_key_up = [this, box](ui::KeyEvent& key) { phone_key_up(*box, key.key_code); };
+        box->on_got_focus = [this, box] { box_got_focus(*box, true); };
+    }
+}
+
+// Each time the panel becomes the active one: the Done button's caption and
+// the focus by the layout, the captions and boxes by the mode.
+void FrmAddPlayer::form_activate()
+{
+    if (gEditExisting == 1) {
+        lblDone.set_caption("Change");
+        txtAddress.set_focus();
+    } else {
+        lblDone.set_caption("Done");
+        txtName.set_focus();
+    }
+    if (gMode == 1 || gMode == 2 || gMode == 3) {
+        const ModeLook& look = gMode == 3 ? kLeagueLook : kPlayerLook;
+        lblHeader.set_caption(look.header);
+        lblEnterName.set_caption(look.name_caption);
+        lblAddress.set_caption(look.address_caption);
+        lblWork.set_caption(look.work_caption);
+        txtWork.set_visible(!look.team_box);
+        txtTeam.set_visible(look.team_box);
+    }
+    if (gMode == 1 || gMode == 2)
+        frmTeamRoster().show();
+}
+
+void FrmAddPlayer::hover(std::int16_t area)
+{
+    if (m_hoverBtn != area) {
+        for (const HoverRow& row : kHoverRows) {
+            if (row.area != area)
+                continue;
+            const ui::ImageList& faces = frmBrevolt().imgListPearl;
+            picDone.set_picture(faces.picture(row.done));
+            picAnother.set_picture(faces.picture(row.another));
+            picBack.set_picture(faces.picture(row.back));
+        }
+    }
+    m_hoverBtn = area;
+}
+
+void FrmAddPlayer::picBack_click()
+{
+    frmRoster().grdRoster.set_fore_colour(ui::colour::DarkGreen);
+    hide();
+    for (ui::TextBox* box : { &txtName, &txtAddress, &txtHome, &txtWork, &txtTeam })
+        box->set_text({});
+    frmRoster().set_enabled(true);
+    picBack.set_left(kBackBesideAnother);
+}
+
+// The caption leaves the grid grey until the roster's next activation, and
+// the phones, the team and Back's place as they are.
+void FrmAddPlayer::lblBack_click()
+{
+    hide();
+    txtName.set_text({});
+    txtAddress.set_text({});
+    frmRoster().set_enabled(true);
+}
+
+void FrmAddPlayer::done()
+{
+    if (txtName.text().empty()) {
+        lblHelp.set_caption(kNoName);
+        ui::beep();
+        return;
+    }
+    if (gEditExisting == 1) {
+        CRAZY();
+        hide();
+        // CRAZY gives the roster back only in the three roster modes.
+        frmRoster().set_enabled(true);
+        return;
+    }
+    const ModeTable* row = mode_table();
+    if (!row)
+        return;
+    CHKNAME();
+    if (m_dupMark == "XIST") {
+        ui::beep();
+        lblHelp.set_caption(row->duplicate);
+        txtName.set_text({});
+        txtAddress.set_text({});
+        m_dupMark = "X";
+        return;
+    }
+    add_record(true);
+    gSortColumn = "AVG";
+    refill();
+    hide();
+    frmRoster().set_enabled(true);
+    frmRoster().grdRoster.set_fore_colour(ui::colour::DarkGreen);
+    txtName.set_text({});
+    txtAddress.set_text({});
+}
+
+// A failing write leaves the boxes as they are, so nothing typed is lost.
+void FrmAddPlayer::another()
+{
+    if (txtName.text().empty()) {
+        lblHelp.set_caption(kNoName);
+        ui::beep();
+    } else if (mode_table()) {
+        add_record(false);
+        gSortColumn = "AVG";
+        refill();
+    }
+    for (ui::TextBox* box : { &txtName, &txtAddress, &txtHome, &txtWork, &txtTeam })
+        box->set_text({});
+    txtName.set_focus();
+}
+
+void FrmAddPlayer::add_record(bool by_done)
+{
+    gTableName = mode_table()->table;
+    OPENTABLE();
+    db::Recordset& rs = *rsTable;
+    rs.add_new();
+    if (gMode == 3) {
+        rs.set_text(0, txtName.text());
+        rs.set_text(1, txtTeam.text());
+        rs.set_text(2, gPlayerName);
+    } else {
+        rs.set_text(0, gLeagueName);
+        rs.set_text(1, gTeamName);
+        rs.set_text(2, txtName.text());
+    }
+    if (by_done) {
+        const std::string dash { kLeftEmpty };
+        rs.set_text(16, or_default(txtAddress, dash));
+        rs.set_text(17, or_default(txtHome, dash));
+        rs.set_text(18, or_default(gMode == 3 ? txtTeam : txtWork, dash));
+    } else {
+        POPULATE();
+    }
+    rs.update();
+}
+
+void FrmAddPlayer::POPULATE()
+{
+    const std::string unlisted { kNoAddress };
+    const std::string no_phone { kNoPhone };
+    rsTable->set_text(16, or_default(txtAddress, unlisted));
+    rsTable->set_text(17, or_default(txtHome, no_phone));
+    if (gMode == 3)
+        rsTable->set_text(18, or_default(txtTeam, unlisted));
+    else
+        rsTable->set_text(18, or_default(txtWork, no_phone));
+}
+
+// Rows 0 to gRow - 2 are those the last fill wrote; every one is visited and
+// the grid's current cell ends on the last, column 1. Texts are compared
+// whole, letter case included.
+void FrmAddPlayer::CHKNAME()
+{
+    ui::Grid& grid = frmRoster().grdRoster;
+    for (int r = 0; r <= gRow - 2 && r < grid.rows(); ++r) {
+        grid.set_row(r);
+        grid.set_col(1);
+        if (grid.text() == txtName.text())
+            m_dupMark = "XIST";
+    }
+}
+
+void FrmAddPlayer::CRAZY()
+{
+    const std::string chosen = frmBrevolt().mnuMirtand.caption();
+    switch (gMode) {
+    case 1:
+    case 2:
+        gTableName = gMode == 1 ? "BREVOLT" : "COACH";
+        OPENTABLE();
+        rsTable->find_first("LEAGUENAME = ? AND TEAMNAME = ? AND PLAYERNAME = ?", { gLeagueName, gTeamName, chosen });
+        break;
+    case 3:
+        gTableName = "PLAYER";
+        OPENTABLE();
+        rsTable->find_first("PLAYERNAME = ? AND LEAGUENAME = ?", { gPlayerName, chosen });
+        break;
+    default:
+        return;
+    }
+    if (!rsTable->no_match()) {
+        db::Recordset& rs = *rsTable;
+        rs.edit();
+        if (gMode == 3) {
+            rs.set_text(0, txtName.text());
+            rs.set_text(1, txtTeam.text());
+            rs.set_text(2, gPlayerName);
+        } else {
+            rs.set_text(0, gLeagueName);
+            rs.set_text(1, gTeamName);
+            rs.set_text(2, txtName.text());
+        }
+        POPULATE();
+        rs.update();
+    }
+    gSortColumn = "AVG";
+    refill();
+    hide();
+    frmRoster().set_enabled(true);
+    txtName.set_text({});
+}
+
+void FrmAddPlayer::refill()
+{
+    switch (gMode) {
+    case 1:
+        LISTLEAGUE();
+        break;
+    case 2:
+        LISTCOACH();
+        break;
+    case 3:
+        LISTPLAYER();
+        break;
+    default:
+        break;
+    }
+}
+
+// The text is judged before the key takes its effect; the key is never
+// swallowed.
+void FrmAddPlayer::name_key_press(ui::TextBox& box, int limit, int key_ascii)
+{
+    if (key_ascii == kEnter && !box.text().empty()) {
+        if (&box == &txtName)
+            another();
+        else
+            done();
+        return;
+    }
+    if (key_ascii == kApostrophe) {
+        ui::beep();
+        m_quoteTyped = 1;
+        return;
+    }
+    if (length_of(box.text()) > limit) {
+        ui::beep();
+        box.set_text(first_characters(box.text(), limit));
+        box.set_sel_start(static_cast<int>(box.text().size()));
+    }
+}
+
+void FrmAddPlayer::name_key_up(ui::TextBox& box)
+{
+    if (m_quoteTyped == 1) {
+        box.set_text({});
+        m_quoteTyped = 0;
+    }
+}
+
+// Looks only at the length and at the last character typed into a phone box;
+// only the digits pass to the length rules.
+void FrmAddPlayer::phone_key_up(ui::TextBox& box, int key_code)
+{
+    if (key_code == kEnter && !txtName.text().empty()) {
+        done();
+        return;
+    }
+    if (m_lastKey < '0' || m_lastKey > '9') {
+        box.set_text({});
+        ui::beep();
+        return;
+    }
+    const std::string text = box.text();
+    const int length = length_of(text);
+    if (length == 3) {
+        box.set_text("(" + text + ") ");
+        box.set_sel_start(static_cast<int>(box.text().size()));
+    } else if (length == 9) {
+        box.set_text(text + "-");
+        box.set_sel_start(static_cast<int>(box.text().size()));
+    } else if (length >= kPhoneLength) {
+        ui::beep();
+        box.set_text(first_characters(text, kPhoneLength));
+        box.set_sel_start(static_cast<int>(box.text().size()));
+    }
+}
+
+void FrmAddPlayer::box_got_focus(ui::TextBox& box, bool clears_dash)
+{
+    if (clears_dash && box.text() == kLeftEmpty)
+        box.set_text({});
+    box.set_sel_start(static_cast<int>(box.text().size()));
+}
+
+}

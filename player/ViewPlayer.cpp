@@ -1,0 +1,132 @@
+#include "player/ViewPlayer.h"
+
+#include "data/Fills.h"
+#include "data/modData.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Menu.h"
+#include "player/FrmAddPlayer.h"
+#include "roster/FrmRoster.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/Forms.h"
+
+#include <string>
+
+namespace pk {
+
+namespace {
+
+constexpr const char* kNoPhone = "(---) --------";
+constexpr const char* kLeftEmpty = "-";
+
+std::string field_or(int ordinal, const char* fallback)
+{
+    std::string text = rsTable->text(ordinal);
+    return text.empty() ? std::string(fallback) : text;
+}
+
+void give_roster_back()
+{
+    FrmRoster& roster = frmRoster();
+    roster.set_enabled(true);
+    roster.grdRoster.set_fore_colour(ui::colour::DarkGreen);
+}
+
+}
+
+void VIEWPLAYER()
+{
+    FrmRoster& roster = frmRoster();
+    FrmAddPlayer& panel = frmAddPlayer();
+    roster.set_enabled(false);
+    roster.grdRoster.set_fore_colour(ui::colour::MidGrey);
+
+    gEditExisting = 1;
+    panel.txtName.set_enabled(false);
+    panel.lblDone.set_caption("Change");
+    panel.picBack.set_left(1830);
+    panel.picAnother.set_visible(false);
+
+    panel.chosenName = frmBrevolt().mnuMirtand.caption();
+
+    try {
+        const char* table = nullptr;
+        std::string criteria;
+        db::Params params;
+        switch (gMode) {
+        case 1:
+        case 2:
+            table = gMode == 1 ? "BREVOLT" : "COACH";
+            criteria = "PLAYERNAME = ? AND TEAMNAME = ? AND LEAGUENAME = ?";
+            params = { panel.chosenName, gTeamName, gLeagueName };
+            break;
+        case 3:
+            table = "PLAYER";
+            criteria = "LEAGUENAME = ? AND PLAYERNAME = ?";
+            params = { panel.chosenName, gPlayerName };
+            break;
+        default:
+            break;
+        }
+        if (!table) {
+            ui::beep();
+            give_roster_back();
+            return;
+        }
+        panel.viewDb = db::Database::open(kDatabaseFile);
+        rsTable = panel.viewDb->open_table(table);
+        rsTable->find_first(criteria, params);
+        if (rsTable->no_match()) {
+            ui::beep();
+            give_roster_back();
+            return;
+        }
+
+        if (gMode == 3) {
+            panel.txtName.set_text(rsTable->text(0));
+            panel.txtTeam.set_text(field_or(18, kLeftEmpty));
+        } else {
+            panel.txtName.set_text(rsTable->text(2));
+            panel.txtWork.set_text(field_or(18, kNoPhone));
+        }
+        panel.txtAddress.set_text(field_or(16, kLeftEmpty));
+        panel.txtHome.set_text(field_or(17, kNoPhone));
+
+        SETSING();
+        SETAVG();
+        SETSLG();
+        SETOBP();
+    } catch (...) {
+        give_roster_back();
+        throw;
+    }
+
+    panel.move(3065, 3685);
+    panel.show();
+}
+
+void SETSING()
+{
+    FrmAddPlayer& panel = frmAddPlayer();
+    ui::Label* counts[] { &panel.lblUAB, &panel.lblUR, &panel.lblUH, &panel.lblU2B, &panel.lblU3B, &panel.lblUHR,
+        &panel.lblURBI, &panel.lblUSO, &panel.lblUBB, &panel.lblUSB };
+    int ordinal = 6;
+    for (ui::Label* count : counts)
+        count->set_caption(std::to_string(rsTable->integer(ordinal++)));
+}
+
+void SETAVG()
+{
+    frmAddPlayer().lblUAVG.set_caption(FormatRate(rsTable->integer(3)));
+}
+
+void SETSLG()
+{
+    frmAddPlayer().lblUSLG.set_caption(FormatRate(rsTable->integer(4)));
+}
+
+void SETOBP()
+{
+    frmAddPlayer().lblUOBP.set_caption(FormatRate(rsTable->integer(5)));
+}
+
+}

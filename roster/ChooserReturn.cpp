@@ -1,0 +1,20 @@
+#include "roster/ChooserReturn.h"
+
+#include "platform/db/Recordset.h"
+
+#include <string>
+
+namespace pk {
+
+void refill_list(ui::ComboBox& list, db::Recordset& names, std::string_view left_out)
+{
+    list.clear();
+    names.move_first();
+    for (; !names.is_eof(); names.move_next()) {
+        std::string name = names.text(0);
+        if (left_out.empty() || name != left_out)
+            list.add_item(std::move(name));
+    }
+}
+
+}

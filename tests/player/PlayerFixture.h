@@ -1,0 +1,136 @@
+#pragma once
+
+// The player panel on a small file: the main window up, a roster loaded and
+// filled as the choosers load it, and the panel opened as its two openers
+// open it (the roster tools' Add, View Player from the roster popup).
+
+#include "data/Fills.h"
+#include "data/modData.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Menu.h"
+#include "player/FrmAddPlayer.h"
+#include "player/ViewPlayer.h"
+#include "roster/FrmRoster.h"
+#include "shell/Failures.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/FrmTeamRoster.h"
+#include "shell/Forms.h"
+#include "tests/support/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pk::player_test {
+
+using pktest::Names;
+using sample::Row;
+
+class PlayerFixture : public pktest::ProgramFixture {
+protected:
+    // Alpha League's Hawks (two players), a player of another team, a Hawk
+    // of another league, a coach line and Joe's career.
+    static sample::Tables small_tables()
+    {
+        return {
+            .brevolt = {
+                { "Alpha League", "Hawks", "Al Abbott", { 333, 500, 400, 12, 2, 4, 1, 0, 1, 3, 2, 3, 1 }, "1 Elm St", "(555) 123-4567", "(555) 765-4321" },
+                { "Alpha League", "Hawks", "Bo O'Brien", { 250, 250, 250, 8, 1, 2 } },
+                { "Alpha League", "Owls", "Cy Cole" },
+                // Shown in Alpha League's Hawks too: the fill asks for the team only.
+                { "Beta League", "Hawks", "Di Dunn" },
+                { "Beta League", "Rays", "Eve Ray" },
+            },
+            .coach = {
+                { "Alpha League", "Cubs", "Ed Ek", { 100, 100, 100, 10, 0, 1 } },
+            },
+            .player = {
+                { "Alpha League", "Hawks", "Joe Example", { 45, 1234, 1000, 20, 3, 1 }, "", "", "Hawks" },
+                { "Beta League", "Rays", "Joe Example" },
+                { "O'Hare League", "Cubs", "Joe Example", {}, "Mo", "", "Cubs" },
+            },
+        };
+    }
+
+    // The main window up, then the roster of `mode` shown and filled.
+    void load(int mode, const std::string& league, const std::string& team, const std::string& player = {})
+    {
+        if (!frmBrevolt().is_visible())
+            open_main_window(small_tables());
+        app.on_handler_error = [](ui::Control* source, const std::exception& e) { report_failure(source, e); };
+        gMode = static_cast<std::int16_t>(mode);
+        gLeagueName = league;
+        gTeamName = team;
+        gPlayerName = player;
+        // The team chooser stays on view, locked, after it loaded a roster.
+        if (mode == 1 || mode == 2) {
+            frmTeamRoster().show();
+            frmTeamRoster().set_enabled(false);
+        }
+        frmRoster().set_enabled(true);
+        frmRoster().show();
+        gSortOrder = "DESC";
+        gSortColumn = "AVG";
+        fill();
+        app.run_posted();
+    }
+
+    static void fill()
+    {
+        switch (gMode) {
+        case 1:
+            LISTLEAGUE();
+            break;
+        case 2:
+            LISTCOACH();
+            break;
+        case 3:
+            LISTPLAYER();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The roster tools' Add: the add layout, the panel placed and shown, the
+    // roster window locked with its grid mid grey.
+    void open_for_adding()
+    {
+        FrmAddPlayer& p = frmAddPlayer();
+        p.lblDone.set_caption("Done");
+        gEditExisting = 0;
+        p.picAnother.show();
+        p.picBack.set_left(3150);
+        for (ui::TextBox* box : { &p.txtHome, &p.txtWork, &p.txtName, &p.txtTeam, &p.txtAddress })
+            box->set_text({});
+        p.txtName.set_enabled(true);
+        p.move(3065, 3700);
+        p.show();
+        frmRoster().set_enabled(false);
+        frmRoster().grdRoster.set_fore_colour(ui::colour::MidGrey);
+        app.run_posted();
+    }
+
+    // View Player on the roster entry `name`, as the popup runs it.
+    void view(const std::string& name)
+    {
+        frmBrevolt().mnuMirtand.set_caption(name);
+        VIEWPLAYER();
+        app.run_posted();
+    }
+
+    // The roster's name column, as the last fill wrote it.
+    static Names roster_names()
+    {
+        Names out;
+        for (int row = 0; row < gRow - 1; ++row)
+            out.push_back(frmRoster().grdRoster.cell(row, 1));
+        return out;
+    }
+
+    static FrmAddPlayer& panel() { return frmAddPlayer(); }
+};
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The roster window with its popup: a click on a grid cell picks the name in
+// it and pops up the roster menu, whose entries the test then chooses.
+
+#include "tests/roster/RosterFixture.h"
+
+#include "platform/ui/Grid.h"
+#include "platform/ui/Menu.h"
+
+namespace pk::roster_test {
+
+class RosterActionFixture : public RosterFixture {
+protected:
+    // A point inside grid cell (row, col), in the grid's own twips.
+    static ui::Point cell_point(int row, int col)
+    {
+        const ui::Grid& grid = frmRoster().grdRoster;
+        for (int y = 30; y < grid.height(); y += 15) {
+            for (int x = 30; x < grid.width(); x += 15) {
+                int r = -1;
+                int c = -1;
+                if (grid.cell_at({ x, y }, r, c) && r == row && c == col)
+                    return { x, y };
+            }
+        }
+        ADD_FAILURE() << "no point in cell " << row << ", " << col;
+        return {};
+    }
+
+    // A click with `button` on grid cell (row, col): the press makes it
+    // current, the release pops up the roster menu over a name.
+    void pick(int row, int col = 1, int button = ui::LeftButton)
+    {
+        driver.click(frmRoster().grdRoster, button, 0, cell_point(row, col));
+    }
+
+    // The popup menu now open, or none.
+    ui::Menu* open_popup() const { return host.open_popup(); }
+
+    // Picks the name on grid row `row` and chooses `entry` of the popup.
+    void act(int row, const char* entry)
+    {
+        pick(row);
+        ASSERT_NE(open_popup(), nullptr) << "no popup over row " << row;
+        driver.choose_menu(entry);
+    }
+};
+
+}
