@@ -323,4 +323,11 @@ void LISTPLAYER()
     }
 }
 
+void fill_roster_of_mode()
+{
+    static constexpr void (*kFills[])() { LISTLEAGUE, LISTCOACH, LISTPLAYER };
+    if (gMode >= 1 && gMode <= 3)
+        kFills[gMode - 1]();
+}
+
 }

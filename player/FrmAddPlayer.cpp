@@ -387,7 +387,7 @@ void FrmAddPlayer::done()
     }
     add_record(true);
     gSortColumn = "AVG";
-    refill();
+    fill_roster_of_mode();
     hide();
     frmRoster().set_enabled(true);
     frmRoster().grdRoster.set_fore_colour(ui::colour::DarkGreen);
@@ -404,7 +404,7 @@ void FrmAddPlayer::another()
     } else if (mode_table()) {
         add_record(false);
         gSortColumn = "AVG";
-        refill();
+        fill_roster_of_mode();
     }
     for (ui::TextBox* box : { &txtName, &txtAddress, &txtHome, &txtWork, &txtTeam })
         box->set_text({});
@@ -497,27 +497,10 @@ void FrmAddPlayer::CRAZY()
         rs.update();
     }
     gSortColumn = "AVG";
-    refill();
+    fill_roster_of_mode();
     hide();
     frmRoster().set_enabled(true);
     txtName.set_text({});
-}
-
-void FrmAddPlayer::refill()
-{
-    switch (gMode) {
-    case 1:
-        LISTLEAGUE();
-        break;
-    case 2:
-        LISTCOACH();
-        break;
-    case 3:
-        LISTPLAYER();
-        break;
-    default:
-        break;
-    }
 }
 
 // The text is judged before the key takes its effect; the key is never

@@ -159,7 +159,6 @@ private:
     void another();
     // Adds one record to the mode's table with Done's or Another's fields.
     void add_record(bool by_done);
-    void refill();
     void close_to_roster();
 
     // Entry rules of the name-like boxes and the phone boxes.

@@ -379,19 +379,7 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
             continue;
         gSortOrder = order.direction;
         try {
-            switch (gMode) {
-            case 1:
-                LISTLEAGUE();
-                break;
-            case 2:
-                LISTCOACH();
-                break;
-            case 3:
-                LISTPLAYER();
-                break;
-            default:
-                break;
-            }
+            fill_roster_of_mode();
         } catch (...) {
             grdRoster.show();
             set_mouse_pointer(ui::MousePointer::Arrow);

@@ -73,25 +73,8 @@ protected:
         frmRoster().show();
         gSortOrder = "DESC";
         gSortColumn = "AVG";
-        fill();
+        fill_roster_of_mode();
         app.run_posted();
-    }
-
-    static void fill()
-    {
-        switch (gMode) {
-        case 1:
-            LISTLEAGUE();
-            break;
-        case 2:
-            LISTCOACH();
-            break;
-        case 3:
-            LISTPLAYER();
-            break;
-        default:
-            break;
-        }
     }
 
     // The roster tools' Add: the add layout, the panel placed and shown, the

@@ -37,16 +37,8 @@ protected:
         roster.show();
         gSortOrder = "DESC";
         gSortColumn = "AVG";
-        fill();
+        fill_roster_of_mode();
         app.run_posted();
-    }
-
-    // The fill of the current mode: modes 1 to 3 have one each.
-    static void fill()
-    {
-        static constexpr void (*kFills[])() { LISTLEAGUE, LISTCOACH, LISTPLAYER };
-        if (gMode >= 1 && gMode <= 3)
-            kFills[gMode - 1]();
     }
 
     // Column `col` of the grid's rows 0 to gRow - 2, the entries shown.

@@ -146,7 +146,7 @@ TEST_F(RosterFillTest, EachModeSelectsItsRowsInTheOrderAsked)
         gPlayerName = c.player;
         gSortColumn = c.column;
         gSortOrder = c.order;
-        fill();
+        fill_roster_of_mode();
         EXPECT_EQ(column(1), c.names);
         EXPECT_EQ(column(2), c.teams);
         EXPECT_EQ(frmRoster().lblTotals.caption(), c.count);
