@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/TextLayout.h"
 #include "resources/Pictures.h"
 #include "roster/FrmRoster.h"
 #include "shell/FrmBrevolt.h"
@@ -87,30 +88,6 @@ constexpr HoverRow kHoverRows[] {
     { 3, kNormalFace, kNormalFace, kHoverFace },
     { 1, kNormalFace, kNormalFace, kNormalFace },
 };
-
-// Lengths and cuts count characters, not the bytes of their UTF-8 text.
-int length_of(const std::string& text)
-{
-    int count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
-
-std::string first_characters(const std::string& text, int count)
-{
-    int seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (seen == count)
-                return text.substr(0, i);
-            ++seen;
-        }
-    }
-    return text;
-}
 
 const std::string& or_default(const ui::TextBox& box, const std::string& fallback)
 {
@@ -411,12 +388,11 @@ void FrmAddPlayer::another()
     txtName.set_focus();
 }
 
-void FrmAddPlayer::add_record(bool by_done)
+// The three names of the row being written: in Player mode the league from
+// the name box, the team from the team box and the player on view; otherwise
+// the league and team on view and the player from the name box.
+void FrmAddPlayer::write_names(db::Recordset& rs) const
 {
-    gTableName = mode_table()->table;
-    OPENTABLE();
-    db::Recordset& rs = *rsTable;
-    rs.add_new();
     if (gMode == 3) {
         rs.set_text(0, txtName.text());
         rs.set_text(1, txtTeam.text());
@@ -426,6 +402,15 @@ void FrmAddPlayer::add_record(bool by_done)
         rs.set_text(1, gTeamName);
         rs.set_text(2, txtName.text());
     }
+}
+
+void FrmAddPlayer::add_record(bool by_done)
+{
+    gTableName = mode_table()->table;
+    OPENTABLE();
+    db::Recordset& rs = *rsTable;
+    rs.add_new();
+    write_names(rs);
     if (by_done) {
         const std::string dash { kLeftEmpty };
         rs.set_text(16, or_default(txtAddress, dash));
@@ -484,15 +469,7 @@ void FrmAddPlayer::CRAZY()
     if (!rsTable->no_match()) {
         db::Recordset& rs = *rsTable;
         rs.edit();
-        if (gMode == 3) {
-            rs.set_text(0, txtName.text());
-            rs.set_text(1, txtTeam.text());
-            rs.set_text(2, gPlayerName);
-        } else {
-            rs.set_text(0, gLeagueName);
-            rs.set_text(1, gTeamName);
-            rs.set_text(2, txtName.text());
-        }
+        write_names(rs);
         POPULATE();
         rs.update();
     }
@@ -519,9 +496,9 @@ void FrmAddPlayer::name_key_press(ui::TextBox& box, int limit, int key_ascii)
         m_quoteTyped = 1;
         return;
     }
-    if (length_of(box.text()) > limit) {
+    if (ui::character_count(box.text()) > limit) {
         ui::beep();
-        box.set_text(first_characters(box.text(), limit));
+        box.set_text(ui::first_characters(box.text(), limit));
         box.set_sel_start(static_cast<int>(box.text().size()));
     }
 }
@@ -548,7 +525,7 @@ void FrmAddPlayer::phone_key_up(ui::TextBox& box, int key_code)
         return;
     }
     const std::string text = box.text();
-    const int length = length_of(text);
+    const int length = ui::character_count(text);
     if (length == 3) {
         box.set_text("(" + text + ") ");
         box.set_sel_start(static_cast<int>(box.text().size()));
@@ -557,7 +534,7 @@ void FrmAddPlayer::phone_key_up(ui::TextBox& box, int key_code)
         box.set_sel_start(static_cast<int>(box.text().size()));
     } else if (length >= kPhoneLength) {
         ui::beep();
-        box.set_text(first_characters(text, kPhoneLength));
+        box.set_text(ui::first_characters(text, kPhoneLength));
         box.set_sel_start(static_cast<int>(box.text().size()));
     }
 }

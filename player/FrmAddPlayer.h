@@ -159,6 +159,7 @@ private:
     void another();
     // Adds one record to the mode's table with Done's or Another's fields.
     void add_record(bool by_done);
+    void write_names(db::Recordset&) const;
     void close_to_roster();
 
     // Entry rules of the name-like boxes and the phone boxes.

@@ -3,6 +3,7 @@
 #include "data/modData.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/TextLayout.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/Forms.h"
@@ -43,30 +44,6 @@ const CreateMode* create_mode()
             return &row;
     }
     return nullptr;
-}
-
-// Lengths and cuts count characters, not the bytes of their UTF-8 text.
-int length_of(const std::string& text)
-{
-    int count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
-
-std::string first_characters(const std::string& text, int count)
-{
-    int seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (seen == count)
-                return text.substr(0, i);
-            ++seen;
-        }
-    }
-    return text;
 }
 
 void set_prompt_look(ui::Label& label, int left, int top, int width, const char* text)
@@ -174,9 +151,9 @@ void FrmCreatePnk::entry_key_press(ui::TextBox& box, int key_ascii)
     if (key_ascii == kApostrophe) {
         ui::beep();
         m_quoteTyped = 1;
-    } else if (length_of(box.text()) > kEntryLimit) {
+    } else if (ui::character_count(box.text()) > kEntryLimit) {
         ui::beep();
-        box.set_text(first_characters(box.text(), kEntryLimit));
+        box.set_text(ui::first_characters(box.text(), kEntryLimit));
         box.set_sel_start(static_cast<int>(box.text().size()));
     }
 }

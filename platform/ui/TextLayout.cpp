@@ -58,4 +58,27 @@ std::size_t next_character(std::string_view text, std::size_t offset)
     return i;
 }
 
+int character_count(std::string_view text)
+{
+    int count = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+std::string first_characters(std::string_view text, int count)
+{
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (seen == count)
+                return std::string(text.substr(0, i));
+            ++seen;
+        }
+    }
+    return std::string(text);
+}
+
 }

@@ -17,4 +17,9 @@ std::vector<std::string> wrap_lines(std::string_view text, const Font&, int widt
 std::size_t previous_character(std::string_view text, std::size_t offset);
 std::size_t next_character(std::string_view text, std::size_t offset);
 
+// The number of characters of a UTF-8 text, and its first `count` characters
+// (the whole text when it has fewer). Length limits of the boxes count these.
+int character_count(std::string_view text);
+std::string first_characters(std::string_view text, int count);
+
 }
