@@ -7,7 +7,6 @@
 #include "bench/support/Bench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "tools/sample/SampleDatabase.h"
 
 #include <cstdio>
 #include <string>
@@ -16,30 +15,6 @@ namespace {
 
 constexpr const char* kFile = "BREVOLT.MDB";
 constexpr const char* kQuery = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? ORDER BY AVG DESC";
-
-std::string league_name(int rows)
-{
-    return "League of " + std::to_string(rows);
-}
-
-// The three leagues, in teams of fifteen, with made-up counts.
-void write_file()
-{
-    sample::Tables tables;
-    bench::Counts counts;
-    for (int size : bench::kSizes) {
-        for (int i = 0; i < size; ++i) {
-            sample::Row row { league_name(size), "Team " + std::to_string(i / 15), "Player " + std::to_string(i) };
-            for (std::int16_t& n : row.numbers)
-                n = counts.next();
-            row.address = "1432 Prospect Hill Road";
-            row.home_phone = "(503) 555-0142";
-            row.work_phone = "(503) 555-0187";
-            tables.brevolt.push_back(std::move(row));
-        }
-    }
-    sample::write_database(kFile, tables);
-}
 
 void walk_record_set(const std::string& league)
 {
@@ -60,9 +35,9 @@ void walk_record_set(const std::string& league)
 int main()
 {
     bench::ScratchFolder folder("pennantkeeper-bench-db");
-    write_file();
+    bench::write_three_leagues(kFile);
     for (int size : bench::kSizes) {
-        const std::string league = league_name(size);
+        const std::string league = bench::league_name(size);
         const double ms = bench::best_ms([&] { walk_record_set(league); });
         const double raw_ms = bench::best_ms([&] { bench::walk_bare(kFile, kQuery, { league }, 19); });
         std::printf("db-walk rows=%d ms=%.2f raw_ms=%.2f ratio=%.2f\n", size, ms, raw_ms, ms / raw_ms);

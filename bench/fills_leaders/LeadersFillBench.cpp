@@ -12,49 +12,20 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Host.h"
 #include "shell/Forms.h"
-#include "tools/sample/SampleDatabase.h"
 
 #include <cstdio>
 #include <string>
 
-namespace {
-
-std::string league_name(int players)
-{
-    return "League of " + std::to_string(players);
-}
-
-// One file holding the three leagues, teams of fifteen, made-up counts.
-void write_file()
-{
-    sample::Tables tables;
-    bench::Counts counts;
-    for (int size : bench::kSizes) {
-        for (int i = 0; i < size; ++i) {
-            sample::Row row { league_name(size), "Team " + std::to_string(i / 15), "Player " + std::to_string(i) };
-            for (std::int16_t& n : row.numbers)
-                n = counts.next();
-            row.address = "1432 Prospect Hill Road";
-            row.home_phone = "(503) 555-0142";
-            row.work_phone = "(503) 555-0187";
-            tables.brevolt.push_back(std::move(row));
-        }
-    }
-    sample::write_database(pk::kDatabaseFile, tables);
-}
-
-}
-
 int main()
 {
     bench::ScratchFolder folder("pennantkeeper-bench-leaders");
-    write_file();
+    bench::write_three_leagues(pk::kDatabaseFile);
 
     int status = 0;
     ui::NullHost host;
     ui::Application app { host };
     for (int size : bench::kSizes) {
-        pk::gLeagueName = league_name(size);
+        pk::gLeagueName = bench::league_name(size);
         pk::gAccoladeSortColumn = "AVG";
         pk::gSortOrder = "DESC";
         const pk::AccoladeQuery query = pk::accolade_query();

@@ -7,6 +7,7 @@
 // benchmark program of its own.
 
 #include "platform/db/Param.h"
+#include "tools/sample/SampleDatabase.h"
 
 #include <sqlite3.h>
 
@@ -93,6 +94,32 @@ public:
 private:
     unsigned m_state { 96 };
 };
+
+// The league of `size` players in the file of write_three_leagues().
+inline std::string league_name(int size)
+{
+    return "League of " + std::to_string(size);
+}
+
+// One league of each of kSizes players, in teams of fifteen, with made-up
+// counts and personal details, written as the file at `path`.
+inline void write_three_leagues(const std::string& path)
+{
+    sample::Tables tables;
+    Counts counts;
+    for (int size : kSizes) {
+        for (int i = 0; i < size; ++i) {
+            sample::Row row { league_name(size), "Team " + std::to_string(i / 15), "Player " + std::to_string(i) };
+            for (std::int16_t& n : row.numbers)
+                n = counts.next();
+            row.address = "1432 Prospect Hill Road";
+            row.home_phone = "(503) 555-0142";
+            row.work_phone = "(503) 555-0187";
+            tables.brevolt.push_back(std::move(row));
+        }
+    }
+    sample::write_database(path, tables);
+}
 
 // A fresh folder under the temporary directory, the working directory from
 // construction to destruction.
