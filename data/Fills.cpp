@@ -28,12 +28,9 @@ constexpr int kRosterRows = 13;
 constexpr int kRosterColumns = 16;
 
 // The statistics record's ordinals that the fills read.
-constexpr int kLeagueName = 0;
-constexpr int kTeamName = 1;
-constexpr int kPlayerName = 2;
-constexpr int kFirstRate = 3;  // AVG, SLG, OBP
-constexpr int kFirstCount = 6; // AB ... SB
-constexpr int kLastCount = 15;
+constexpr int kFirstRate = field::AVG;  // AVG, SLG, OBP
+constexpr int kFirstCount = field::AB; // AB ... SB
+constexpr int kLastCount = field::SB;
 constexpr int kCountCount = kLastCount - kFirstCount + 1;
 // The row of kStatisticHeaders, and of the totals, that shows AB.
 constexpr std::size_t kFirstCountHeader = 3;
@@ -127,7 +124,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 
     try {
         for (; !rows.is_eof(); rows.move_next()) {
-            if (rows.text(fill.shown_field) != *fill.shown_value || rows.text(kPlayerName) == kPlaceholder)
+            if (rows.text(fill.shown_field) != *fill.shown_value || rows.text(field::PLAYERNAME) == kPlaceholder)
                 continue;
             if (row > kRosterRows && grid.rows() < row)
                 grid.set_rows(row);
@@ -138,7 +135,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             gCol = 1;
             write_cell(grid, grid_row, gCol, rows.text(fill.name_field));
             gCol = 2;
-            gTeamAbbrev = team_abbreviation(rows.text(kTeamName));
+            gTeamAbbrev = team_abbreviation(rows.text(field::TEAMNAME));
             write_cell(grid, grid_row, gCol, gTeamAbbrev);
             for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
                 const std::int16_t rate = rows.integer(gCol);
@@ -293,7 +290,7 @@ void LISTLEAGUE()
     roster.lblHeader.set_caption(upper_cased(gLeagueName + " - " + gTeamName));
     roster.refresh();
 
-    const RosterFill fill { "SELECT * FROM BREVOLT WHERE TEAMNAME = ?", kTeamName, &gTeamName, kPlayerName, " Player's" };
+    const RosterFill fill { "SELECT * FROM BREVOLT WHERE TEAMNAME = ?", field::TEAMNAME, &gTeamName, field::PLAYERNAME, " Player's" };
     const auto rows = open_roster(fill, { gTeamName });
     fill_roster(*rows, fill, roster);
 }
@@ -301,7 +298,7 @@ void LISTLEAGUE()
 void LISTCOACH()
 {
     const RosterFill fill {
-        "SELECT * FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?", kLeagueName, &gLeagueName, kPlayerName, " Player's"
+        "SELECT * FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?", field::LEAGUENAME, &gLeagueName, field::PLAYERNAME, " Player's"
     };
     const auto rows = open_roster(fill, { gTeamName, gLeagueName });
     fill_roster(*rows, fill, frmRoster());
@@ -309,7 +306,7 @@ void LISTCOACH()
 
 void LISTPLAYER()
 {
-    const RosterFill fill { "SELECT * FROM PLAYER", kPlayerName, &gPlayerName, kLeagueName, " League's" };
+    const RosterFill fill { "SELECT * FROM PLAYER", field::PLAYERNAME, &gPlayerName, field::LEAGUENAME, " League's" };
     const auto rows = open_roster(fill, {});
     try {
         fill_roster(*rows, fill, frmRoster());

@@ -46,10 +46,10 @@ void write_cell(ui::Grid& grid, const db::Recordset& rs, int row)
         grid.set_text(entry_number_text(row));
         break;
     case 1:
-        grid.set_text(rs.text(2));
+        grid.set_text(rs.text(field::PLAYERNAME));
         break;
     case 2:
-        gTeamAbbrev = team_abbreviation(rs.text(1));
+        gTeamAbbrev = team_abbreviation(rs.text(field::TEAMNAME));
         grid.set_text(gTeamAbbrev);
         break;
     case 3:

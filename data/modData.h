@@ -25,6 +25,32 @@ namespace pk {
 // Opened by this relative name, so from the working directory; never created.
 inline constexpr const char* kDatabaseFile = "BREVOLT.MDB";
 
+// The fields of the statistics record, by ordinal, the same in all three
+// tables (BREVOLT, COACH, PLAYER): three names, the three rates in
+// thousandths, the ten counts, then the personal details. In PLAYER, ADDRESS
+// holds the league's contact and WORKPHONE the team again.
+namespace field {
+inline constexpr int LEAGUENAME = 0;
+inline constexpr int TEAMNAME = 1;
+inline constexpr int PLAYERNAME = 2;
+inline constexpr int AVG = 3;
+inline constexpr int SLG = 4;
+inline constexpr int OBP = 5;
+inline constexpr int AB = 6;
+inline constexpr int RUNS = 7;
+inline constexpr int HITS = 8;
+inline constexpr int DOUBLE = 9;
+inline constexpr int TRIPLE = 10;
+inline constexpr int HOMERUN = 11;
+inline constexpr int RBI = 12;
+inline constexpr int SO = 13;
+inline constexpr int BB = 14;
+inline constexpr int SB = 15;
+inline constexpr int ADDRESS = 16;
+inline constexpr int HOMEPHONE = 17;
+inline constexpr int WORKPHONE = 18;
+}
+
 // ---- 2. Program-wide variables --------------------------------------------
 
 // Current mode: 0 none, 1 league building, 2 Coach, 3 Player, 4 Accolade.

@@ -394,13 +394,13 @@ void FrmAddPlayer::another()
 void FrmAddPlayer::write_names(db::Recordset& rs) const
 {
     if (gMode == 3) {
-        rs.set_text(0, txtName.text());
-        rs.set_text(1, txtTeam.text());
-        rs.set_text(2, gPlayerName);
+        rs.set_text(field::LEAGUENAME, txtName.text());
+        rs.set_text(field::TEAMNAME, txtTeam.text());
+        rs.set_text(field::PLAYERNAME, gPlayerName);
     } else {
-        rs.set_text(0, gLeagueName);
-        rs.set_text(1, gTeamName);
-        rs.set_text(2, txtName.text());
+        rs.set_text(field::LEAGUENAME, gLeagueName);
+        rs.set_text(field::TEAMNAME, gTeamName);
+        rs.set_text(field::PLAYERNAME, txtName.text());
     }
 }
 
@@ -413,9 +413,9 @@ void FrmAddPlayer::add_record(bool by_done)
     write_names(rs);
     if (by_done) {
         const std::string dash { kLeftEmpty };
-        rs.set_text(16, or_default(txtAddress, dash));
-        rs.set_text(17, or_default(txtHome, dash));
-        rs.set_text(18, or_default(gMode == 3 ? txtTeam : txtWork, dash));
+        rs.set_text(field::ADDRESS, or_default(txtAddress, dash));
+        rs.set_text(field::HOMEPHONE, or_default(txtHome, dash));
+        rs.set_text(field::WORKPHONE, or_default(gMode == 3 ? txtTeam : txtWork, dash));
     } else {
         POPULATE();
     }
@@ -426,12 +426,12 @@ void FrmAddPlayer::POPULATE()
 {
     const std::string unlisted { kNoAddress };
     const std::string no_phone { kNoPhone };
-    rsTable->set_text(16, or_default(txtAddress, unlisted));
-    rsTable->set_text(17, or_default(txtHome, no_phone));
+    rsTable->set_text(field::ADDRESS, or_default(txtAddress, unlisted));
+    rsTable->set_text(field::HOMEPHONE, or_default(txtHome, no_phone));
     if (gMode == 3)
-        rsTable->set_text(18, or_default(txtTeam, unlisted));
+        rsTable->set_text(field::WORKPHONE, or_default(txtTeam, unlisted));
     else
-        rsTable->set_text(18, or_default(txtWork, no_phone));
+        rsTable->set_text(field::WORKPHONE, or_default(txtWork, no_phone));
 }
 
 // Rows 0 to gRow - 2 are those the last fill wrote; every one is visited and

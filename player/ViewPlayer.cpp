@@ -83,13 +83,13 @@ void VIEWPLAYER()
 
         if (gMode == 3) {
             panel.txtName.set_text(rsTable->text(0));
-            panel.txtTeam.set_text(field_or(18, kLeftEmpty));
+            panel.txtTeam.set_text(field_or(field::WORKPHONE, kLeftEmpty));
         } else {
             panel.txtName.set_text(rsTable->text(2));
-            panel.txtWork.set_text(field_or(18, kNoPhone));
+            panel.txtWork.set_text(field_or(field::WORKPHONE, kNoPhone));
         }
-        panel.txtAddress.set_text(field_or(16, kLeftEmpty));
-        panel.txtHome.set_text(field_or(17, kNoPhone));
+        panel.txtAddress.set_text(field_or(field::ADDRESS, kLeftEmpty));
+        panel.txtHome.set_text(field_or(field::HOMEPHONE, kNoPhone));
 
         SETSING();
         SETAVG();
@@ -109,24 +109,24 @@ void SETSING()
     FrmAddPlayer& panel = frmAddPlayer();
     ui::Label* counts[] { &panel.lblUAB, &panel.lblUR, &panel.lblUH, &panel.lblU2B, &panel.lblU3B, &panel.lblUHR,
         &panel.lblURBI, &panel.lblUSO, &panel.lblUBB, &panel.lblUSB };
-    int ordinal = 6;
+    int ordinal = field::AB;
     for (ui::Label* count : counts)
         count->set_caption(std::to_string(rsTable->integer(ordinal++)));
 }
 
 void SETAVG()
 {
-    frmAddPlayer().lblUAVG.set_caption(FormatRate(rsTable->integer(3)));
+    frmAddPlayer().lblUAVG.set_caption(FormatRate(rsTable->integer(field::AVG)));
 }
 
 void SETSLG()
 {
-    frmAddPlayer().lblUSLG.set_caption(FormatRate(rsTable->integer(4)));
+    frmAddPlayer().lblUSLG.set_caption(FormatRate(rsTable->integer(field::SLG)));
 }
 
 void SETOBP()
 {
-    frmAddPlayer().lblUOBP.set_caption(FormatRate(rsTable->integer(5)));
+    frmAddPlayer().lblUOBP.set_caption(FormatRate(rsTable->integer(field::OBP)));
 }
 
 }

@@ -82,11 +82,6 @@ constexpr int kHitsHeaderLeft = 3780;
 
 constexpr const char* kHitsMessage = "Hits can not exceed at-bats";
 
-// The statistics record's ordinals of the three rates.
-constexpr int kAVG = 3;
-constexpr int kSLG = 4;
-constexpr int kOBP = 5;
-
 void set_text_look(ui::Label& label, const ui::Font& font, ui::Colour colour)
 {
     label.set_font(font);
@@ -732,9 +727,9 @@ void FrmRoster::FLLROSTER()
         const std::int64_t walks = counts[cntBB];
         const std::int64_t singles = hits - (doubles + triples + homers);
         const std::int64_t bases = singles + 2 * doubles + 3 * triples + 4 * homers;
-        record.set_integer(kAVG, stored_rate(hits, at_bats));
-        record.set_integer(kOBP, stored_rate(hits + walks, at_bats + walks));
-        record.set_integer(kSLG, stored_rate(bases, at_bats));
+        record.set_integer(field::AVG, stored_rate(hits, at_bats));
+        record.set_integer(field::OBP, stored_rate(hits + walks, at_bats + walks));
+        record.set_integer(field::SLG, stored_rate(bases, at_bats));
     }
     record.update();
     gRow = 1;

@@ -29,11 +29,6 @@ constexpr ui::Size kHeldSize { 9720, 7320 };
 const ui::Font kStatusFont { "Arial", 8.25, true };
 const ui::Font kTipFont { "Arial", 6.75, false };
 
-// The statistics record's name fields.
-constexpr int kLeagueName = 0;
-constexpr int kTeamName = 1;
-constexpr int kPlayerName = 2;
-
 // Where Update Player puts the H header, which then heads the singles.
 constexpr int kSinglesHeaderLeft = 3765;
 
@@ -54,9 +49,9 @@ struct Removal {
 };
 
 const Removal kRemovals[] {
-    { 1, true, "BREVOLT", kPlayerName, kLeagueName, &gLeagueName, kTeamName, &gTeamName, &LISTLEAGUE },
-    { 2, false, "COACH", kPlayerName, kTeamName, &gTeamName, kLeagueName, &gLeagueName, &LISTCOACH },
-    { 3, true, "PLAYER", kLeagueName, kPlayerName, &gPlayerName, -1, nullptr, &LISTPLAYER },
+    { 1, true, "BREVOLT", field::PLAYERNAME, field::LEAGUENAME, &gLeagueName, field::TEAMNAME, &gTeamName, &LISTLEAGUE },
+    { 2, false, "COACH", field::PLAYERNAME, field::TEAMNAME, &gTeamName, field::LEAGUENAME, &gLeagueName, &LISTCOACH },
+    { 3, true, "PLAYER", field::LEAGUENAME, field::PLAYERNAME, &gPlayerName, -1, nullptr, &LISTPLAYER },
 };
 
 }

@@ -197,22 +197,22 @@ void FrmCreatePnk::btnStar_click()
             rs.add_new();
             switch (gMode) {
             case 1:
-                rs.set_text(0, name);
-                rs.set_text(1, entry);
-                rs.set_text(2, "xxx");
+                rs.set_text(field::LEAGUENAME, name);
+                rs.set_text(field::TEAMNAME, entry);
+                rs.set_text(field::PLAYERNAME, "xxx");
                 break;
             case 2:
-                rs.set_text(0, entry);
-                rs.set_text(1, name);
-                rs.set_text(2, "xxx");
+                rs.set_text(field::LEAGUENAME, entry);
+                rs.set_text(field::TEAMNAME, name);
+                rs.set_text(field::PLAYERNAME, "xxx");
                 break;
             default:
-                rs.set_text(0, entry);
-                rs.set_text(1, "---");
-                rs.set_text(2, name);
-                rs.set_text(16, "-");
-                rs.set_text(17, "-");
-                rs.set_text(18, "-");
+                rs.set_text(field::LEAGUENAME, entry);
+                rs.set_text(field::TEAMNAME, "---");
+                rs.set_text(field::PLAYERNAME, name);
+                rs.set_text(field::ADDRESS, "-");
+                rs.set_text(field::HOMEPHONE, "-");
+                rs.set_text(field::WORKPHONE, "-");
                 break;
             }
             rs.update();

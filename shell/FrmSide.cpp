@@ -37,9 +37,9 @@ struct Deletion {
 };
 
 constexpr Deletion kDeletions[] {
-    { 1, "BREVOLT", 0, "SELECT DISTINCT LEAGUENAME FROM BREVOLT;", &rsLeagueNames }, // DELPNK
-    { 2, "COACH", 1, "SELECT DISTINCT TEAMNAME FROM COACH;", &rsCoachTeams }, // DELCOAC
-    { 3, "PLAYER", 2, "SELECT DISTINCT PLAYERNAME FROM PLAYER;", &rsPlayerNames }, // DELPLAY
+    { 1, "BREVOLT", field::LEAGUENAME, "SELECT DISTINCT LEAGUENAME FROM BREVOLT;", &rsLeagueNames }, // DELPNK
+    { 2, "COACH", field::TEAMNAME, "SELECT DISTINCT TEAMNAME FROM COACH;", &rsCoachTeams }, // DELCOAC
+    { 3, "PLAYER", field::PLAYERNAME, "SELECT DISTINCT PLAYERNAME FROM PLAYER;", &rsPlayerNames }, // DELPLAY
 };
 
 // The sample entries of the file as supplied, which Remove refuses.
