@@ -15,7 +15,6 @@
 #include "shell/Forms.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -598,9 +597,9 @@ void FrmRoster::step_hit(std::size_t index, int button, int shift)
         apply_step(index, kDown1);
 }
 
-// Each rate in double precision, rounded to whole thousandths with a value
-// halfway going to the even neighbour (62.5 gives 62, 187.5 gives 188). A
-// rate past 32.767, which only at bats lowered far below the hits give, is
+// Each rate rounded to whole thousandths, a value halfway going to the even
+// neighbour (62.5 gives 62, 187.5 gives 188), worked out exactly in integers.
+// A rate past 32.767, which only at bats lowered far below the hits give, is
 // shown with all its digits.
 void FrmRoster::FIXUPPER()
 {
@@ -610,9 +609,13 @@ void FrmRoster::FIXUPPER()
     const int hits = m_counts[cnt1B] + m_counts[cnt2B] + m_counts[cnt3B] + m_counts[cntHR];
     const int walks = m_counts[cntBB];
     const int bases = m_counts[cnt1B] + 2 * m_counts[cnt2B] + 3 * m_counts[cnt3B] + 4 * m_counts[cntHR];
-    const auto rate = [](int numerator, int denominator) {
-        const double thousandths = static_cast<double>(numerator) / denominator * 1000.0;
-        return static_cast<std::int64_t>(std::nearbyint(thousandths));
+    const auto rate = [](std::int64_t numerator, std::int64_t denominator) {
+        const std::int64_t scaled = 1000 * numerator;
+        std::int64_t thousandths = scaled / denominator;
+        const std::int64_t twice_rest = 2 * (scaled % denominator);
+        if (twice_rest > denominator || (twice_rest == denominator && thousandths % 2 != 0))
+            ++thousandths;
+        return thousandths;
     };
     lblUAVG.set_caption(format_thousandths(rate(hits, at_bats)));
     lblUOBP.set_caption(format_thousandths(rate(hits + walks, at_bats + walks)));

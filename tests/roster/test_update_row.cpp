@@ -200,6 +200,8 @@ TEST_F(UpdateRowTest, LiveRatesAreThoseOfTheEnteredCounts)
         // 62.5 and 187.5 thousandths: halfway goes to the even neighbour.
         { 16, 1, 0, 0, 0, 0, { ".062", ".062", ".062" } },
         { 16, 3, 0, 0, 0, 0, { ".188", ".188", ".188" } },
+        // 507.5 exactly, which a floating-point quotient would put just below.
+        { 400, 203, 0, 0, 0, 0, { ".508", ".508", ".508" } },
         { 3, 1, 0, 0, 0, 1, { ".333", ".500", ".333" } },
         { 200, 1, 0, 0, 0, 0, { ".005", ".005", ".005" } },
         { 20, 0, 1, 0, 0, 0, { ".050", ".050", ".100" } },
