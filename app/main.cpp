@@ -27,7 +27,7 @@ constexpr const char* kTitle = "Pennantkeeper '96";
 // The three tables the program works on, each with the 19 columns of the
 // statistics record.
 constexpr const char* kTables[] { "BREVOLT", "COACH", "PLAYER" };
-constexpr int kRecordFields = 19;
+constexpr int kRecordFields = pk::field::WORKPHONE + 1;
 
 // Opens the file as the program will (never creating it) and each of its
 // tables; the message naming the file and the folder when any of it fails.

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <exception>
 #include <limits>
@@ -213,10 +212,14 @@ std::string entry_number_text(int row)
     return std::to_string(row);
 }
 
+// Not std::toupper: under the host's locale it may change the bytes of a
+// UTF-8 name outside a to z.
 std::string upper_cased(std::string text)
 {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
     return text;
 }
 
@@ -251,12 +254,12 @@ std::string team_slg_text(std::int64_t total_bases, std::int64_t at_bats)
         return format_thousandths(whole_thousandths(total_bases, at_bats));
 
     // The exact quotient's decimal digits, by long division, as far as five
-    // characters reach; a quotient that ends sooner shows no trailing zero,
-    // and four whole digits or more show no point.
+    // characters reach; a quotient that ends sooner shows no trailing zero.
+    // Four whole digits and a fraction keep the point as the fifth character.
     constexpr std::size_t kShown = 5;
     std::string text = std::to_string(total_bases / at_bats);
     std::int64_t remainder = total_bases % at_bats;
-    if (remainder != 0 && text.size() < kShown - 1) {
+    if (remainder != 0 && text.size() < kShown) {
         text += '.';
         while (remainder != 0 && text.size() < kShown) {
             remainder *= 10;

@@ -9,7 +9,6 @@
 #include "shell/Forms.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace pk {
@@ -82,9 +81,7 @@ AccoladeQuery accolade_query()
 
 std::string accolade_title(std::string_view league)
 {
-    std::string title = "Accolade - " + std::string(league);
-    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
-    return title;
+    return upper_cased("Accolade - " + std::string(league));
 }
 
 void CLRACCOLADE()

@@ -110,7 +110,8 @@ private:
     std::array<ui::Label*, 13> m_values { make_labels(picUpdate, &StripColumn::value) };
 
 public:
-    // The strip's headers and values, in the order of kStripColumns.
+    // The strip's AVG header (a hover area) and its thirteen values, in the
+    // order of kStripColumns.
     ui::Label& lblAVG { *m_headers[0] };
     ui::Label& lblUAVG { *m_values[0] };
     ui::Label& lblUSLG { *m_values[1] };
@@ -126,7 +127,6 @@ public:
     ui::Label& lblUBB { *m_values[11] };
     ui::Label& lblUSB { *m_values[12] };
 
-    ui::Label& header(std::size_t index) { return *m_headers.at(index); }
     ui::Label& value(std::size_t index) { return *m_values.at(index); }
 
     // View Player's own database object, replaced by each View Player and

@@ -82,10 +82,10 @@ void VIEWPLAYER()
         }
 
         if (gMode == 3) {
-            panel.txtName.set_text(rsTable->text(0));
+            panel.txtName.set_text(rsTable->text(field::LEAGUENAME));
             panel.txtTeam.set_text(field_or(field::WORKPHONE, kLeftEmpty));
         } else {
-            panel.txtName.set_text(rsTable->text(2));
+            panel.txtName.set_text(rsTable->text(field::PLAYERNAME));
             panel.txtWork.set_text(field_or(field::WORKPHONE, kNoPhone));
         }
         panel.txtAddress.set_text(field_or(field::ADDRESS, kLeftEmpty));

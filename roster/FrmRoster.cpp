@@ -659,11 +659,12 @@ const Posting kPostings[] {
 };
 
 // A stored rate: whole thousandths of the exact quotient with the fraction
-// dropped, held at 32767 for the rare rate the column cannot hold.
+// dropped, held within the column's range for the rare rate it cannot hold.
 std::int16_t stored_rate(std::int64_t numerator, std::int64_t denominator)
 {
     const std::int64_t thousandths = whole_thousandths(numerator, denominator);
-    return static_cast<std::int16_t>(std::min<std::int64_t>(thousandths, std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(
+        thousandths, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 }
@@ -731,7 +732,10 @@ void FrmRoster::FLLROSTER()
         const std::int64_t singles = hits - (doubles + triples + homers);
         const std::int64_t bases = singles + 2 * doubles + 3 * triples + 4 * homers;
         record.set_integer(field::AVG, stored_rate(hits, at_bats));
-        record.set_integer(field::OBP, stored_rate(hits + walks, at_bats + walks));
+        // Only the negative counts of a broken file bring this to 0; OBP then
+        // keeps its stored value.
+        if (at_bats + walks != 0)
+            record.set_integer(field::OBP, stored_rate(hits + walks, at_bats + walks));
         record.set_integer(field::SLG, stored_rate(bases, at_bats));
     }
     record.update();

@@ -78,7 +78,6 @@ FrmBrevolt::FrmBrevolt()
     Image2.set_stretch(true);
     Image2.set_picture(pictures::program_icon());
     imgOrder.set_bounds(8985, 30, 480, 480);
-    imgOrder.set_stretch(true);
     imgOrder.set_picture(pictures::order_icon());
     lblOrder.move(8775, 15);
     lblOrder.set_font(kTipFont);

@@ -65,7 +65,8 @@ const ui::Font kTipFont { "Arial", 6.75, false };
 const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
 const ui::Font kDescriptionFont { "MS Sans Serif", 8.25, false };
 
-// The full-colour badge of mode m (1 to 4) is frame 1 of its fade.
+// The picture-list number of frame `frame` (1 to 9) of the badge of mode
+// `mode` (1 to 4); frame 1 is the badge in full colour.
 int badge_frame(int mode, int frame)
 {
     return 9 * (mode - 1) + frame;
@@ -101,7 +102,6 @@ FrmMode::FrmMode()
             m_badges[i].picture->on_mouse_down = [this, i](const ui::MouseEvent&) { badge_mouse_down(i); };
         m_badges[i].picture->on_mouse_move = [this, i](const ui::MouseEvent&) { badge_mouse_move(i); };
     }
-    fadeFrame = 1;
 }
 
 std::array<FrmMode::Badge, FrmMode::kBadgeCount> FrmMode::make_badges()

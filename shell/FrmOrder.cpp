@@ -5,6 +5,7 @@
 #include "shell/FrmMode.h"
 #include "shell/Forms.h"
 
+#include <iterator>
 #include <string>
 
 namespace pk {
@@ -27,6 +28,7 @@ constexpr Paragraph kParagraphs[] {
       "updates by mail.",
         1920, 900 },
 };
+static_assert(std::size(kParagraphs) == std::tuple_size_v<decltype(FrmOrder::lblInfo)>);
 
 const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
 const ui::Font kInfoFont { "Arial", 8.25, false };

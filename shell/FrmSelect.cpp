@@ -30,7 +30,8 @@ struct ToolRow {
 };
 
 constexpr int kToolTop = 1200;
-// Where Back stands in the Accolade mode (Create's place) and otherwise.
+// Where Back stands, except in the Accolade mode, whose choice moves it to
+// Create's place.
 constexpr int kBackLeft = 2310;
 
 constexpr ToolRow kTools[FrmSelect::kToolCount] {

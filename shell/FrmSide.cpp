@@ -81,7 +81,9 @@ private:
 };
 
 // Adds the name in the first field of every row of `list`, from its first row
-// to its last, to `box`, which sorts them. False when the list has no row.
+// to its last, to `box`, which sorts them. A row without a name (a NULL reads
+// as empty) offers nothing to pick and is not added. False when the list has
+// no row.
 bool add_every_name(db::Recordset& list, ui::ComboBox& box)
 {
     list.move_first();

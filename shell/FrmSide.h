@@ -32,8 +32,9 @@ public:
 
     // The deletions, run by Yes for gMode 2, 1 and 3: every row of the mode's
     // table whose coach team, league or player is the text of cmbSelect goes,
-    // in one transaction, and the list is read again. When the engine refuses,
-    // nothing is deleted, the chooser beeps and its list stays as it was.
+    // in one transaction, and the list is read again. When the engine refuses
+    // the deletion nothing is deleted; when it refuses either the deletion or
+    // the reading, the chooser beeps and its list stays as it was.
     void DELCOAC();
     void DELPNK();
     void DELPLAY();

@@ -107,6 +107,8 @@ TEST(TeamRates, SluggingTextAtOneOrMore)
         { 100, 8, "12.5" },
         { 100, 7, "14.28" },
         { 2000, 1999, "1.000" }, // 1.0005: cut after five characters
+        { 2469, 2, "1234." },    // 1234.5: the point is the fifth character
+        { 24691, 2, "12345" },
         // Below 1: FormatRate of the whole thousandths.
         { 6, 10, ".600" },
         { 5, 100, ".050" },

@@ -168,8 +168,9 @@ TEST_F(UpdateRowTest, HitCountersStayWithinTheAtBats)
         EXPECT_EQ(shown(c.target), std::to_string(c.to));
         EXPECT_EQ(driver.beeps() - beeps, c.outcome == Beep || c.outcome == Message ? 1 : 0);
         EXPECT_EQ(frmRoster().lblHelp.caption(), c.outcome == Message ? "Hits can not exceed at-bats" : "before");
-        if (c.outcome != Step)
+        if (c.outcome != Step) {
             EXPECT_EQ(c.to, before);
+        }
     }
 }
 
