@@ -62,7 +62,9 @@ const Case kCases[] {
 
 }
 
-int main()
+// The LISTLEAGUE and LISTPLAYER lines; false when a fill showed the wrong
+// number of rows.
+bool bench_roster_fills()
 {
     bench::ScratchFolder folder("pennantkeeper-bench-fills");
     ui::NullHost host;
@@ -79,7 +81,9 @@ int main()
             const double ms = bench::best_ms([&] { c.fill(); });
             if (pk::frmRoster().grdRoster.rows() != size) {
                 std::fprintf(stderr, "bench_fills: %s showed %d rows of %d\n", c.name, pk::frmRoster().grdRoster.rows(), size);
-                return 1;
+                pk::forms::unload_all();
+                pk::reset_program_state();
+                return false;
             }
             const double raw_ms = bench::best_ms([&] { bench::walk_bare(pk::kDatabaseFile, c.sql, c.params, 16); });
             std::printf("fill name=%s rows=%d ms=%.2f raw_ms=%.2f ratio=%.2f\n", c.name, size, ms, raw_ms, ms / raw_ms);
@@ -88,5 +92,5 @@ int main()
     }
     pk::forms::unload_all();
     pk::reset_program_state();
-    return bench::g_sink == 0;
+    return true;
 }

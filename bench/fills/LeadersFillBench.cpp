@@ -16,7 +16,8 @@
 #include <cstdio>
 #include <string>
 
-int main()
+// The LISTACCOLADE lines; false when a run listed the wrong number of players.
+bool bench_leaders_fill()
 {
     bench::ScratchFolder folder("pennantkeeper-bench-leaders");
     bench::write_three_leagues(pk::kDatabaseFile);
@@ -38,5 +39,5 @@ int main()
     }
     pk::forms::unload_all();
     pk::reset_program_state();
-    return status != 0 || bench::g_sink == 0;
+    return status == 0;
 }
