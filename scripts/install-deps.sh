@@ -10,7 +10,6 @@ packages=(
     qt6-base-dev
     libsqlite3-dev
     libgtest-dev
-    libbenchmark-dev
     fonts-liberation
 )
 
