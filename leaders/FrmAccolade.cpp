@@ -4,6 +4,7 @@
 #include "data/modData.h"
 #include "resources/Pictures.h"
 #include "shell/FrmBrevolt.h"
+#include "shell/PanelLook.h"
 #include "shell/FrmSide.h"
 #include "shell/Forms.h"
 
@@ -146,16 +147,7 @@ FrmAccolade::FrmAccolade()
     lblBest.set_transparent(true);
     lblBest.set_caption("[best to worst]");
 
-    picDone.move(4770, 210);
-    picDone.set_back_colour(ui::colour::LightYellow);
-    picDone.set_auto_size(true);
-    picDone.set_picture(button_face(kNormalFace));
-    lblDone.move(30, 0);
-    lblDone.set_font(kBoldFont);
-    lblDone.set_fore_colour(ui::colour::White);
-    lblDone.set_transparent(true);
-    lblDone.set_auto_size(true);
-    lblDone.set_caption(" Done");
+    lay_out_picture_button(picDone, 4770, 210, button_face(kNormalFace), lblDone, 465, " Done", CaptionSize::FitsText);
 
     lblTools.move(510, 450);
     lblTools.set_font(kBoldFont);

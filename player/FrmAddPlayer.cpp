@@ -9,6 +9,7 @@
 #include "resources/Pictures.h"
 #include "roster/FrmRoster.h"
 #include "shell/FrmBrevolt.h"
+#include "shell/PanelLook.h"
 #include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
 
@@ -94,26 +95,6 @@ const std::string& or_default(const ui::TextBox& box, const std::string& fallbac
     return box.text().empty() ? fallback : box.text();
 }
 
-void set_text_look(ui::Label& label, const ui::Font& font, ui::Colour colour)
-{
-    label.set_font(font);
-    label.set_fore_colour(colour);
-    label.set_transparent(true);
-}
-
-void set_picture_button(ui::PictureBox& button, int left, ui::Label& caption, int caption_width, const char* text)
-{
-    button.move(left, 405);
-    button.set_border_style(ui::BorderStyle::None);
-    button.set_back_colour(ui::colour::LightYellow);
-    button.set_auto_size(true);
-    button.set_picture(frmBrevolt().imgListPearl.picture(kNormalFace));
-    caption.set_bounds(30, 0, caption_width, 210);
-    set_text_look(caption, kBoldFont, ui::colour::White);
-    caption.set_auto_size(true);
-    caption.set_caption(text);
-}
-
 }
 
 FrmAddPlayer& frmAddPlayer()
@@ -180,9 +161,9 @@ void FrmAddPlayer::lay_out_title()
 
 void FrmAddPlayer::lay_out_buttons()
 {
-    set_picture_button(picDone, 510, lblDone, 465, " Done");
-    set_picture_button(picAnother, 1830, lblAnother, 720, " Another");
-    set_picture_button(picBack, kBackBesideAnother, lblBack, 435, " Back");
+    lay_out_picture_button(picDone, 510, 405, frmBrevolt().imgListPearl.picture(kNormalFace), lblDone, 465, " Done", CaptionSize::FitsText);
+    lay_out_picture_button(picAnother, 1830, 405, frmBrevolt().imgListPearl.picture(kNormalFace), lblAnother, 720, " Another", CaptionSize::FitsText);
+    lay_out_picture_button(picBack, kBackBesideAnother, 405, frmBrevolt().imgListPearl.picture(kNormalFace), lblBack, 435, " Back", CaptionSize::FitsText);
 }
 
 void FrmAddPlayer::lay_out_boxes()

@@ -10,6 +10,7 @@
 #include "roster/ChooserReturn.h"
 #include "roster/FrmTools.h"
 #include "shell/FrmBrevolt.h"
+#include "shell/PanelLook.h"
 #include "shell/FrmSide.h"
 #include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
@@ -80,28 +81,6 @@ constexpr int kGridHeight = 2520;
 constexpr int kHitsHeaderLeft = 3780;
 
 constexpr const char* kHitsMessage = "Hits can not exceed at-bats";
-
-void set_text_look(ui::Label& label, const ui::Font& font, ui::Colour colour)
-{
-    label.set_font(font);
-    label.set_fore_colour(colour);
-    label.set_transparent(true);
-}
-
-// A borderless light-yellow box that takes the size of its face, with its
-// caption on it.
-void set_picture_button(ui::PictureBox& button, int left, int top, const ui::Picture& face, ui::Label& caption,
-    int caption_width, const char* text)
-{
-    button.move(left, top);
-    button.set_border_style(ui::BorderStyle::None);
-    button.set_back_colour(ui::colour::LightYellow);
-    button.set_auto_size(true);
-    button.set_picture(face);
-    caption.set_bounds(30, 0, caption_width, 210);
-    set_text_look(caption, kBoldFont, ui::colour::White);
-    caption.set_caption(text);
-}
 
 }
 
@@ -189,8 +168,8 @@ void FrmRoster::lay_out_title()
 void FrmRoster::lay_out_buttons()
 {
     const ui::ImageList& faces = frmBrevolt().imgListPearl;
-    set_picture_button(picTools, 510, 390, faces.picture(37), lblTools, 600, " Roster");
-    set_picture_button(picDone, 4740, 210, faces.picture(39), lblDone, 465, " Done");
+    lay_out_picture_button(picTools, 510, 390, faces.picture(37), lblTools, 600, " Roster", CaptionSize::Fixed);
+    lay_out_picture_button(picDone, 4740, 210, faces.picture(39), lblDone, 465, " Done", CaptionSize::Fixed);
 }
 
 void FrmRoster::lay_out_headers()
@@ -384,7 +363,6 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
     if (row.grid_column <= kLastRateColumn)
         grdRoster.show();
 }
-
 
 // ---- The popup over a name ----------------------------------------------
 

@@ -1,0 +1,26 @@
+#include "shell/PanelLook.h"
+
+namespace pk {
+
+void set_text_look(ui::Label& label, const ui::Font& font, ui::Colour colour)
+{
+    label.set_font(font);
+    label.set_fore_colour(colour);
+    label.set_transparent(true);
+}
+
+void lay_out_picture_button(ui::PictureBox& button, int left, int top, const ui::Picture& face, ui::Label& caption,
+    int caption_width, const char* text, CaptionSize size)
+{
+    button.move(left, top);
+    button.set_border_style(ui::BorderStyle::None);
+    button.set_back_colour(ui::colour::LightYellow);
+    button.set_auto_size(true);
+    button.set_picture(face);
+    caption.set_bounds(30, 0, caption_width, 210);
+    set_text_look(caption, { "Arial", 8.25, true }, ui::colour::White);
+    caption.set_auto_size(size == CaptionSize::FitsText);
+    caption.set_caption(text);
+}
+
+}
