@@ -44,6 +44,10 @@ constexpr int kBB = 8;
 
 constexpr std::string_view kPlaceholder = "xxx";
 
+// Each roster query selects the row's key after the record's fields, so that
+// every line remembers the record it shows.
+constexpr int kRowKey = field::WORKPHONE + 1;
+
 // What sets the three fills apart.
 struct RosterFill {
     // The query up to its ORDER BY, one `?` for each name.
@@ -150,6 +154,8 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             }
             gCol = kLastCount;
 
+            roster.add_line({ rows.integer64(kRowKey), rows.text(field::LEAGUENAME), rows.text(field::TEAMNAME),
+                rows.text(field::PLAYERNAME) });
             ++row;
             set_gRow(row);
             for (int i = 0; i < kCountCount; ++i)
@@ -276,6 +282,7 @@ std::string team_slg_text(std::int64_t total_bases, std::int64_t at_bats)
 
 void CLRROSTER()
 {
+    frmRoster().clear_lines();
     ui::Grid& grid = frmRoster().grdRoster;
     grid.set_rows(kRosterRows);
     for (int row = 0; row < kRosterRows; ++row) {
@@ -293,7 +300,7 @@ void LISTLEAGUE()
     roster.lblHeader.set_caption(upper_cased(gLeagueName + " - " + gTeamName));
     roster.refresh();
 
-    const RosterFill fill { "SELECT * FROM BREVOLT WHERE TEAMNAME = ?", field::TEAMNAME, &gTeamName, field::PLAYERNAME, " Player's" };
+    const RosterFill fill { "SELECT *, rowid FROM BREVOLT WHERE TEAMNAME = ?", field::TEAMNAME, &gTeamName, field::PLAYERNAME, " Player's" };
     const auto rows = open_roster(fill, { gTeamName });
     fill_roster(*rows, fill, roster);
 }
@@ -301,7 +308,7 @@ void LISTLEAGUE()
 void LISTCOACH()
 {
     const RosterFill fill {
-        "SELECT * FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?", field::LEAGUENAME, &gLeagueName, field::PLAYERNAME, " Player's"
+        "SELECT *, rowid FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?", field::LEAGUENAME, &gLeagueName, field::PLAYERNAME, " Player's"
     };
     const auto rows = open_roster(fill, { gTeamName, gLeagueName });
     fill_roster(*rows, fill, frmRoster());
@@ -309,7 +316,7 @@ void LISTCOACH()
 
 void LISTPLAYER()
 {
-    const RosterFill fill { "SELECT * FROM PLAYER", field::PLAYERNAME, &gPlayerName, field::LEAGUENAME, " League's" };
+    const RosterFill fill { "SELECT *, rowid FROM PLAYER", field::PLAYERNAME, &gPlayerName, field::LEAGUENAME, " League's" };
     const auto rows = open_roster(fill, {});
     try {
         fill_roster(*rows, fill, frmRoster());

@@ -8,6 +8,8 @@
 #include "platform/ui/TextLayout.h"
 #include "resources/Pictures.h"
 #include "roster/FrmRoster.h"
+#include "roster/RosterLine.h"
+#include "shell/Failures.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/PanelLook.h"
 #include "shell/FrmTeamRoster.h"
@@ -401,6 +403,7 @@ void FrmAddPlayer::add_record(bool by_done)
         POPULATE();
     }
     rs.update();
+    clear_refusal(lblHelp);
 }
 
 void FrmAddPlayer::POPULATE()
@@ -415,13 +418,15 @@ void FrmAddPlayer::POPULATE()
         rsTable->set_text(field::WORKPHONE, or_default(txtWork, no_phone));
 }
 
-// Rows 0 to gRow - 2 are those the last fill wrote; every one is visited and
-// the grid's current cell ends on the last, column 1. Texts are compared
+// The rows are those the last fill wrote, every one of them however long
+// the roster (gRow, 16-bit, stops counting at 32767); every one is visited
+// and the grid's current cell ends on the last, column 1. Texts are compared
 // whole, letter case included.
 void FrmAddPlayer::CHKNAME()
 {
     ui::Grid& grid = frmRoster().grdRoster;
-    for (int r = 0; r <= gRow - 2 && r < grid.rows(); ++r) {
+    const int shown = static_cast<int>(frmRoster().line_count());
+    for (int r = 0; r < shown && r < grid.rows(); ++r) {
         grid.set_row(r);
         grid.set_col(1);
         if (grid.text() == txtName.text())
@@ -429,30 +434,28 @@ void FrmAddPlayer::CHKNAME()
     }
 }
 
+// The record of the line that View Player showed, and no other of the same
+// names. Its league and team stay its own: in league building the roster
+// lists same-named teams of other leagues too, and their records must not
+// move into the league on view. When the record is gone nothing is written.
 void FrmAddPlayer::CRAZY()
 {
-    const std::string chosen = frmBrevolt().mnuMirtand.caption();
-    switch (gMode) {
-    case 1:
-    case 2:
-        gTableName = gMode == 1 ? "BREVOLT" : "COACH";
-        OPENTABLE();
-        rsTable->find_first("LEAGUENAME = ? AND TEAMNAME = ? AND PLAYERNAME = ?", { gLeagueName, gTeamName, chosen });
-        break;
-    case 3:
-        gTableName = "PLAYER";
-        OPENTABLE();
-        rsTable->find_first("PLAYERNAME = ? AND LEAGUENAME = ?", { gPlayerName, chosen });
-        break;
-    default:
+    static constexpr const char* kTables[] { "BREVOLT", "COACH", "PLAYER" };
+    if (gMode < 1 || gMode > 3)
         return;
-    }
-    if (!rsTable->no_match()) {
+    gTableName = kTables[gMode - 1];
+    OPENTABLE();
+    const RosterLine* line = frmRoster().chosen_line();
+    if (line && find_line_record(*rsTable, *line)) {
         db::Recordset& rs = *rsTable;
         rs.edit();
-        write_names(rs);
+        if (gMode == 3)
+            write_names(rs);
+        else
+            rs.set_text(field::PLAYERNAME, txtName.text());
         POPULATE();
         rs.update();
+        clear_refusal(lblHelp);
     }
     gSortColumn = "AVG";
     fill_roster_of_mode();

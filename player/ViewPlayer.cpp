@@ -6,6 +6,7 @@
 #include "platform/ui/Menu.h"
 #include "player/FrmAddPlayer.h"
 #include "roster/FrmRoster.h"
+#include "roster/RosterLine.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/Forms.h"
 
@@ -49,34 +50,20 @@ void VIEWPLAYER()
     panel.chosenName = frmBrevolt().mnuMirtand.caption();
 
     try {
-        const char* table = nullptr;
-        std::string criteria;
-        db::Params params;
-        switch (gMode) {
-        case 1:
-        case 2:
-            table = gMode == 1 ? "BREVOLT" : "COACH";
-            criteria = "PLAYERNAME = ? AND TEAMNAME = ? AND LEAGUENAME = ?";
-            params = { panel.chosenName, gTeamName, gLeagueName };
-            break;
-        case 3:
-            table = "PLAYER";
-            criteria = "LEAGUENAME = ? AND PLAYERNAME = ?";
-            params = { panel.chosenName, gPlayerName };
-            break;
-        default:
-            break;
-        }
-        if (!table) {
+        static constexpr const char* kTables[] { "BREVOLT", "COACH", "PLAYER" };
+        const RosterLine* line = roster.chosen_line();
+        if (gMode < 1 || gMode > 3 || !line) {
             ui::beep();
             give_roster_back();
             return;
         }
         panel.viewDb = db::Database::open(kDatabaseFile);
-        rsTable = panel.viewDb->open_table(table);
-        rsTable->find_first(criteria, params);
-        if (rsTable->no_match()) {
+        rsTable = panel.viewDb->open_table(kTables[gMode - 1]);
+        // The record of the line that was clicked, whichever other records
+        // share its names; none when another program removed it meanwhile.
+        if (!find_line_record(*rsTable, *line)) {
             ui::beep();
+            roster.lblHelp.set_caption("That entry is no longer in the file");
             give_roster_back();
             return;
         }

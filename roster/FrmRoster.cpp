@@ -9,6 +9,7 @@
 #include "resources/Pictures.h"
 #include "roster/ChooserReturn.h"
 #include "roster/FrmTools.h"
+#include "shell/Failures.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/PanelLook.h"
 #include "shell/FrmSide.h"
@@ -17,10 +18,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -373,9 +376,34 @@ void FrmRoster::grid_mouse_up()
     const std::string& text = grdRoster.text();
     if (text.empty() || grdRoster.col() != kNameColumn)
         return;
+    const auto row = static_cast<std::size_t>(grdRoster.row());
+    m_chosen.reset();
+    if (row < m_lines.size())
+        m_chosen = m_lines[row];
     FrmBrevolt& main = frmBrevolt();
     main.mnuMirtand.set_caption(text);
     popup_menu(main.mnuRoster);
+}
+
+void FrmRoster::clear_lines()
+{
+    m_lines.clear();
+}
+
+void FrmRoster::add_line(RosterLine line)
+{
+    m_lines.push_back(std::move(line));
+}
+
+void FrmRoster::set_visible(bool visible)
+{
+    // Update Player heads the singles "1B" until Yes or No.
+    const bool updating = lblH.caption() == "1B";
+    if (!visible && updating) {
+        btnNo_click();
+        picUpdate.set_enabled(false);
+    }
+    ui::Form::set_visible(visible);
 }
 
 // ---- Button faces ---------------------------------------------------------
@@ -618,39 +646,32 @@ void FrmRoster::btnCancel_click()
 namespace {
 
 // What Yes works on in each mode: the table, the variable that takes the
-// chosen name, the find criterion over it (names bound, in this order) and
-// the fill that shows the result.
+// chosen name and the fill that shows the result.
 struct Posting {
     std::int16_t mode;
     const char* table;
     std::string* chosen;
-    const char* criteria;
-    std::string* first;
-    std::string* second;
     void (*fill)();
 };
 
 const Posting kPostings[] {
-    { 1, "BREVOLT", &gPlayerName, "PLAYERNAME = ? AND TEAMNAME = ?", &gPlayerName, &gTeamName, &LISTLEAGUE },
-    { 2, "COACH", &gPlayerName, "PLAYERNAME = ? AND LEAGUENAME = ?", &gPlayerName, &gLeagueName, &LISTCOACH },
-    { 3, "PLAYER", &gLeagueName, "LEAGUENAME = ? AND PLAYERNAME = ?", &gLeagueName, &gPlayerName, &LISTPLAYER },
+    { 1, "BREVOLT", &gPlayerName, &LISTLEAGUE },
+    { 2, "COACH", &gPlayerName, &LISTCOACH },
+    { 3, "PLAYER", &gLeagueName, &LISTPLAYER },
 };
 
-// A stored rate: whole thousandths of the exact quotient with the fraction
-// dropped, held within the column's range for the rare rate it cannot hold.
-std::int16_t stored_rate(std::int64_t numerator, std::int64_t denominator)
+bool fits_16_bits(std::int64_t value)
 {
-    const std::int64_t thousandths = whole_thousandths(numerator, denominator);
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(
-        thousandths, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
 }
 
 }
 
-// The record found for the chosen row gets the batch; the roster comes back
-// refilled, ordered by AVG in the direction last chosen, and the window idle.
-// A row whose record is no longer there (another roster was loaded while the
-// row was on) changes nothing and ends the same way.
+// The batch goes into the record of the chosen line and into no other,
+// whatever names other records share with it; the roster comes back
+// refilled, ordered by AVG in the direction last chosen, and the window
+// idle. When that record is gone (another program removed it) nothing is
+// written and the help line says so.
 void FrmRoster::btnYes_click()
 {
     const Posting* posting = nullptr;
@@ -666,40 +687,60 @@ void FrmRoster::btnYes_click()
     lblH.set_left(kHitsHeaderLeft);
     lblH.set_caption("H");
     *posting->chosen = frmBrevolt().mnuMirtand.caption();
-    rsTable->find_first(posting->criteria, { *posting->first, *posting->second });
-    if (!rsTable->no_match()) {
+    const RosterLine* line = chosen_line();
+    bool posted = false;
+    if (line && find_line_record(*rsTable, *line)) {
         rsTable->edit();
-        FLLROSTER();
+        posted = FLLROSTER();
     } else {
-        to_idle_look();
+        refuse_posting("That entry is no longer in the file: nothing was posted");
     }
     gSortColumn = "AVG";
-    posting->fill();
+    try {
+        posting->fill();
+    } catch (const std::exception& e) {
+        if (!posted)
+            throw;
+        report_refill_failure(lblHelp, "The batch was posted.", e);
+    }
     SHOGRID();
     grdRoster.set_height(kGridHeight);
     RESETNUM();
 }
 
-void FrmRoster::FLLROSTER()
+void FrmRoster::refuse_posting(const char* reason)
+{
+    ui::beep();
+    lblHelp.set_caption(reason);
+    to_idle_look();
+}
+
+// Every sum and rate is worked out and checked before the first field is
+// written, so a refused batch leaves the record as it was.
+bool FrmRoster::FLLROSTER()
 {
     db::Recordset& record = *rsTable;
-    std::array<int, 10> counts {};
+    std::array<std::int64_t, 10> counts {};
     for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
         counts[i] = record.integer(kUpdateCounters[i].field) + m_counts[i];
     // HITS counts every hit: the singles of 1B and the three extra-base hits.
     counts[cnt1B] += m_counts[cnt2B] + m_counts[cnt3B] + m_counts[cntHR];
-
-    for (int count : counts) {
-        if (count > std::numeric_limits<std::int16_t>::max() || count < std::numeric_limits<std::int16_t>::min()) {
-            ui::beep();
-            lblHelp.set_caption("A total would pass 32767: nothing was posted");
-            to_idle_look();
-            return;
+    for (std::int64_t count : counts) {
+        if (!fits_16_bits(count)) {
+            refuse_posting("A total would pass 32767: nothing was posted");
+            return false;
         }
     }
-    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
-        record.set_integer(kUpdateCounters[i].field, static_cast<std::int16_t>(counts[i]));
 
+    // A rate is the whole thousandths of the exact quotient, the fraction
+    // dropped. Without at bats the stored rates stay; only the negative
+    // counts of a broken file leave OBP without a denominator.
+    struct Rate {
+        int field;
+        std::int64_t numerator;
+        std::int64_t denominator;
+    };
+    std::vector<Rate> rates;
     const std::int64_t at_bats = counts[cntAB];
     if (at_bats != 0) {
         const std::int64_t hits = counts[cnt1B];
@@ -709,16 +750,27 @@ void FrmRoster::FLLROSTER()
         const std::int64_t walks = counts[cntBB];
         const std::int64_t singles = hits - (doubles + triples + homers);
         const std::int64_t bases = singles + 2 * doubles + 3 * triples + 4 * homers;
-        record.set_integer(field::AVG, stored_rate(hits, at_bats));
-        // Only the negative counts of a broken file bring this to 0; OBP then
-        // keeps its stored value.
+        rates.push_back({ field::AVG, hits, at_bats });
         if (at_bats + walks != 0)
-            record.set_integer(field::OBP, stored_rate(hits + walks, at_bats + walks));
-        record.set_integer(field::SLG, stored_rate(bases, at_bats));
+            rates.push_back({ field::OBP, hits + walks, at_bats + walks });
+        rates.push_back({ field::SLG, bases, at_bats });
     }
+    for (const Rate& rate : rates) {
+        if (!fits_16_bits(whole_thousandths(rate.numerator, rate.denominator))) {
+            refuse_posting("A rate would pass 32.767: nothing was posted");
+            return false;
+        }
+    }
+
+    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
+        record.set_integer(kUpdateCounters[i].field, static_cast<std::int16_t>(counts[i]));
+    for (const Rate& rate : rates)
+        record.set_integer(rate.field, static_cast<std::int16_t>(whole_thousandths(rate.numerator, rate.denominator)));
     record.update();
+    clear_refusal(lblHelp);
     gRow = 1;
     to_idle_look();
+    return true;
 }
 
 void FrmRoster::to_idle_look()

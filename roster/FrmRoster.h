@@ -6,12 +6,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
+#include "roster/RosterLine.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pk {
 
@@ -113,10 +116,11 @@ public:
     void FIXUPPER();
     // Adds the counters to rsTable's current record, which the caller has
     // found and put in its edit state, stores the three rates, updates the
-    // record and puts the window back to its idle look. A count that would
-    // pass 32767 is refused before anything is written: a beep and a word on
-    // the help line. Throws db::Error when the engine refuses the update.
-    void FLLROSTER();
+    // record and puts the window back to its idle look. A count or a rate
+    // that would pass 32767 is refused before anything is written: a beep and
+    // a word on the help line. True when the record was saved. Throws
+    // db::Error when the engine refuses the update.
+    bool FLLROSTER();
     // The grid back in its place at the top of its box, visible.
     void SHOGRID();
     // The ten counters to 0; their labels keep their texts.
@@ -124,6 +128,20 @@ public:
 
     // The value of one counter of the update row.
     std::int16_t count(Counter counter) const { return m_counts.at(counter); }
+
+    // The records of the lines the last fill wrote: grid row r shows line r.
+    // The fills clear them with the grid and add one per entry they write.
+    void clear_lines();
+    void add_line(RosterLine line);
+    std::size_t line_count() const { return m_lines.size(); }
+    // The line whose name was picked last for the popup, the one every
+    // action of the popup works on; none before the first pick.
+    const RosterLine* chosen_line() const { return m_chosen ? &*m_chosen : nullptr; }
+
+    // Hiding the window (Done, the roster tools' Change, the team chooser's
+    // Cancel) ends an update under way as No does: nothing is written, and
+    // the next roster starts idle.
+    void set_visible(bool visible) override;
 
     // Title strip and help line.
     ui::PictureBox& picHeader { add<ui::PictureBox>("picHeader") };
@@ -270,12 +288,17 @@ private:
     // Row light grey and disabled, counters and rates at their start texts,
     // grid dark green and enabled, the confirmation box hidden.
     void to_idle_look();
+    // Yes refused before anything was written: a beep, the reason on the
+    // help line, the row idle.
+    void refuse_posting(const char* reason);
 
     // The Roster and Done buttons' faces, as the pointer last left them.
     std::int16_t m_rosterLit { 0 };
     std::int16_t m_doneNormal { 0 };
     // cntAB to cntSB, in the order of kUpdateCounters.
     std::array<std::int16_t, 10> m_counts {};
+    std::vector<RosterLine> m_lines;
+    std::optional<RosterLine> m_chosen;
 };
 
 }

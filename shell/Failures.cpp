@@ -7,11 +7,14 @@
 #include "platform/ui/Label.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace pk {
 
 namespace {
+
+constexpr std::string_view kRefused = "The database refused: ";
 
 // The engine's own words where there are some, else the exception's text.
 std::string reason_of(const std::exception& e)
@@ -30,7 +33,19 @@ void report_failure(ui::Control* source, const std::exception& e)
     if (!form)
         return;
     if (auto* help = dynamic_cast<ui::Label*>(form->find("lblHelp")))
-        help->set_caption("The database refused: " + reason_of(e));
+        help->set_caption(std::string(kRefused) + reason_of(e));
+}
+
+void report_refill_failure(ui::Label& line, const std::string& done, const std::exception& e)
+{
+    ui::beep();
+    line.set_caption(done + " It could not be shown again: " + reason_of(e));
+}
+
+void clear_refusal(ui::Label& help)
+{
+    if (help.caption().starts_with(kRefused))
+        help.set_caption({});
 }
 
 std::string start_failure_message(const std::exception& e)

@@ -5,6 +5,7 @@
 
 namespace ui {
 class Control;
+class Label;
 }
 
 namespace pk {
@@ -15,6 +16,14 @@ namespace pk {
 // The action stops where it failed; the program goes on. Installed as the
 // application's on_handler_error.
 void report_failure(ui::Control* source, const std::exception&);
+
+// After a write that went through: takes a refusal that report_failure left
+// on `help` away, so the line no longer says the file refused.
+void clear_refusal(ui::Label& help);
+
+// A write went through but the list or roster that shows it could not be
+// read again: a beep, and `line` says what was done and why nothing shows it.
+void report_refill_failure(ui::Label& line, const std::string& done, const std::exception&);
 
 // The message shown when the program cannot start because the database file
 // is missing or unusable: it names the file and the working directory, and

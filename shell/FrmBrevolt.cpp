@@ -9,10 +9,13 @@
 #include "player/ViewPlayer.h"
 #include "resources/Pictures.h"
 #include "roster/FrmRoster.h"
+#include "shell/Failures.h"
 #include "shell/Forms.h"
 #include "shell/FrmMode.h"
 #include "shell/FrmOrder.h"
 
+#include <array>
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -32,27 +35,36 @@ const ui::Font kTipFont { "Arial", 6.75, false };
 // Where Update Player puts the H header, which then heads the singles.
 constexpr int kSinglesHeaderLeft = 3765;
 
-// What Remove Player takes out in each mode: the records of the table whose
-// `chosen` field equals the chosen name and whose other two fields (when
-// named) equal the program-wide names; whether the last entry is kept; the
-// fill that shows the rest.
+// What Remove Player takes out in each mode: the records that `matches`
+// (the chosen name for the first `?`, then `names`); where the roster must
+// keep one entry, the records it shows (`shown`, over `shown_name`), to count
+// what would remain; the fill that shows the rest; and what the help line
+// says when nothing matched.
 struct Removal {
     std::int16_t mode;
-    bool keeps_one_entry;
     const char* table;
-    int chosen;
-    int field_a;
-    const std::string* name_a;
-    int field_b;
-    const std::string* name_b;
+    const char* matches;
+    std::array<const std::string*, 2> names;
+    const char* shown;
+    const std::string* shown_name;
     void (*fill)();
+    const char* nothing_removed;
 };
 
 const Removal kRemovals[] {
-    { 1, true, "BREVOLT", field::PLAYERNAME, field::LEAGUENAME, &gLeagueName, field::TEAMNAME, &gTeamName, &LISTLEAGUE },
-    { 2, false, "COACH", field::PLAYERNAME, field::TEAMNAME, &gTeamName, field::LEAGUENAME, &gLeagueName, &LISTCOACH },
-    { 3, true, "PLAYER", field::LEAGUENAME, field::PLAYERNAME, &gPlayerName, -1, nullptr, &LISTPLAYER },
+    { 1, "BREVOLT", "PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?", { &gLeagueName, &gTeamName },
+        "TEAMNAME = ? AND PLAYERNAME <> 'xxx'", &gTeamName, &LISTLEAGUE, "Nothing was removed: that entry is of another league" },
+    { 2, "COACH", "PLAYERNAME = ? AND TEAMNAME = ? AND LEAGUENAME = ?", { &gTeamName, &gLeagueName }, nullptr, nullptr,
+        &LISTCOACH, "Nothing was removed: that entry is no longer in the file" },
+    { 3, "PLAYER", "LEAGUENAME = ? AND PLAYERNAME = ?", { &gPlayerName, nullptr }, "PLAYERNAME = ? AND PLAYERNAME <> 'xxx'",
+        &gPlayerName, &LISTPLAYER, "Nothing was removed: that entry is no longer in the file" },
 };
+
+int count_rows(db::Database& file, const std::string& table, const char* condition, const db::Params& params)
+{
+    const auto rows = file.open_query("SELECT COUNT(*) FROM " + table + " WHERE " + condition + ";", params);
+    return rows->is_eof() ? 0 : static_cast<int>(rows->integer64(0));
+}
 
 }
 
@@ -239,9 +251,12 @@ void FrmBrevolt::mnuUplayer_click()
     roster.lblH.set_caption("1B");
 }
 
-// Every record of the chosen row goes, duplicates included, in one
-// transaction: a deletion the engine refuses leaves every record in place.
-// No question is asked; the roster comes back ordered by AVG.
+// Every record of the chosen name in the roster's league goes, duplicates
+// included, in one transaction: a deletion the engine refuses leaves every
+// record in place. Where the roster must keep one entry, the records it shows
+// are counted in the same transaction, so however many there are (and
+// whatever another program did meanwhile) a removal that would leave none is
+// refused. No question is asked; the roster comes back ordered by AVG.
 void FrmBrevolt::mnuRplayer_click()
 {
     const Removal* removal = nullptr;
@@ -253,28 +268,43 @@ void FrmBrevolt::mnuRplayer_click()
         return;
 
     FrmRoster& roster = frmRoster();
-    if (removal->keeps_one_entry && gRow - 1 == 1) {
-        roster.lblHelp.set_caption("You must keep one entry...");
-        ui::beep();
-        return;
+    const std::string table = removal->table;
+    db::Params matching { mnuMirtand.caption() };
+    for (const std::string* name : removal->names) {
+        if (name)
+            matching.push_back(*name);
     }
-
-    const std::string chosen = mnuMirtand.caption();
-    gTableName = removal->table;
+    gTableName = table;
     OPENTABLE();
-    db::Recordset& table = *rsTable;
+    db::Database& file = *rsTable->database();
+    int removed = 0;
     {
-        db::Transaction change(*table.database());
-        for (table.move_first(); !table.is_eof(); table.move_next()) {
-            const bool matches = table.text(removal->chosen) == chosen && table.text(removal->field_a) == *removal->name_a
-                && (!removal->name_b || table.text(removal->field_b) == *removal->name_b);
-            if (matches)
-                table.remove();
+        db::Transaction change(file);
+        if (removal->shown) {
+            const int shown = count_rows(file, table, removal->shown, { *removal->shown_name });
+            const int going = count_rows(file, table, removal->matches, matching);
+            if (going > 0 && going >= shown) {
+                roster.lblHelp.set_caption("You must keep one entry...");
+                ui::beep();
+                return;
+            }
         }
+        removed = file.execute("DELETE FROM " + table + " WHERE " + removal->matches + ";", matching);
         change.commit();
     }
     gSortColumn = "AVG";
-    removal->fill();
+    try {
+        removal->fill();
+    } catch (const std::exception& e) {
+        report_refill_failure(roster.lblHelp, "The entry was removed.", e);
+        return;
+    }
+    if (removed == 0) {
+        ui::beep();
+        roster.lblHelp.set_caption(removal->nothing_removed);
+    } else {
+        clear_refusal(roster.lblHelp);
+    }
 }
 
 }

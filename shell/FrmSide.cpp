@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "roster/FrmRoster.h"
 #include "shell/ChooserLayout.h"
+#include "shell/Failures.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmTeamRoster.h"
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pk {
 
@@ -265,6 +267,7 @@ void FrmSide::remove_name()
         ui::beep();
         return;
     }
+    m_askedName = cmbSelect.text();
     picSure.show();
     set_choosing_enabled(false);
 }
@@ -352,8 +355,10 @@ void FrmSide::DELPLAY()
 }
 
 // The walk over the whole table runs in one transaction, so a refusal of the
-// engine anywhere in it takes every removal back. The list is read again only
-// once the rows are gone; when either step fails the list stays as it was.
+// engine anywhere in it takes every removal back. The protected names are
+// checked once more here, at the moment of deletion. Once the rows are gone
+// the list is read again; when that fails the main window's status line says
+// the rows were removed, and the name leaves the list all the same.
 void FrmSide::delete_rows(std::int16_t mode)
 {
     const auto row = std::find_if(std::begin(kDeletions), std::end(kDeletions),
@@ -361,21 +366,35 @@ void FrmSide::delete_rows(std::int16_t mode)
     if (row == std::end(kDeletions))
         return;
     const Deletion& deletion = *row;
-    const std::string name = cmbSelect.text();
-    std::shared_ptr<db::Recordset> names;
+    const std::string name = m_askedName;
+    if (is_protected(mode, name)) {
+        ui::beep();
+        return;
+    }
     try {
         gTableName = deletion.table;
         OPENTABLE();
         rsTable->remove_all_equal(deletion.column, name);
-        gDb = db::Database::open(kDatabaseFile);
-        names = gDb->open_query(deletion.list_query);
-    } catch (const db::Error&) {
-        ui::beep();
+    } catch (const db::Error& e) {
+        report_failure(this, e);
         return;
     }
-    *deletion.list = names;
-    cmbSelect.clear();
-    add_every_name(*names, cmbSelect);
+
+    std::shared_ptr<db::Recordset> names;
+    try {
+        gDb = db::Database::open(kDatabaseFile);
+        names = gDb->open_query(deletion.list_query);
+        *deletion.list = names;
+        cmbSelect.clear();
+        add_every_name(*names, cmbSelect);
+    } catch (const db::Error& e) {
+        std::vector<std::string> left = cmbSelect.items();
+        std::erase(left, name);
+        cmbSelect.clear();
+        for (std::string& other : left)
+            cmbSelect.add_item(std::move(other));
+        report_refill_failure(frmBrevolt().lblStatus, "The rows of \"" + name + "\" were removed.", e);
+    }
 }
 
 }

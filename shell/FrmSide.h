@@ -7,6 +7,7 @@
 #include "platform/ui/PictureBox.h"
 
 #include <cstdint>
+#include <string>
 
 namespace db {
 class Recordset;
@@ -73,6 +74,10 @@ private:
     void picSure_paint();
     void lblSure_mouse_up(int button);
     void set_choosing_enabled(bool);
+
+    // The name "Are you sure?" asked about: Yes deletes this one, whatever
+    // the box shows by then.
+    std::string m_askedName;
 };
 
 }

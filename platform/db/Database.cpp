@@ -102,7 +102,7 @@ std::shared_ptr<Recordset> Database::open_query(const std::string& sql, const Pa
     return std::make_shared<detail::QueryRecordset>(shared_from_this(), sql, params);
 }
 
-void Database::execute(const std::string& sql, const Params& params)
+int Database::execute(const std::string& sql, const Params& params)
 {
     if (!is_open())
         throw Error::misuse("the database " + m_path + " is closed");
@@ -110,6 +110,7 @@ void Database::execute(const std::string& sql, const Params& params)
     detail::Statement statement(m_handle, sql);
     statement.bind(params);
     statement.run();
+    return sqlite3_changes(m_handle);
 }
 
 }

@@ -47,9 +47,9 @@ public:
     // The rows of one SELECT, read-only, with a value for each `?` in `sql`.
     std::shared_ptr<Recordset> open_query(const std::string& sql, const Params& params = {});
 
-    // Runs one statement that returns no rows (the sample writer's CREATE
-    // TABLE and INSERT, the tests' own set-up).
-    void execute(const std::string& sql, const Params& params = {});
+    // Runs one statement that returns no rows; returns the number of rows it
+    // inserted, changed or deleted.
+    int execute(const std::string& sql, const Params& params = {});
 
     // The engine's connection, for this layer's own classes.
     sqlite3* handle() const { return m_handle; }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/detail/Field.h"
 
 namespace db {
 
@@ -72,6 +73,12 @@ std::int16_t Recordset::integer(int ordinal) const
     check_open();
     check_ordinal(ordinal);
     return do_integer(ordinal);
+}
+
+std::int64_t Recordset::integer64(int ordinal) const
+{
+    // Every kind reads a whole number as its exact decimal text.
+    return detail::integer_from_text(text(ordinal));
 }
 
 void Recordset::find_first(const std::string& criteria, const Params& params)

@@ -46,6 +46,9 @@ public:
     int field_count() const;
     std::string text(int ordinal) const;
     std::int16_t integer(int ordinal) const;
+    // The whole number of a field at full width, for a row key the query
+    // selects beside the record ("SELECT *, rowid ..."): NULL reads 0.
+    std::int64_t integer64(int ordinal) const;
 
     // Makes current the first row, in table order, that meets `criteria`, a
     // condition over the columns with a `?` for every name ("PLAYERNAME = ?

@@ -187,8 +187,14 @@ void Application::mouse_down(Form& window, Point p, int button, int shift, bool 
 {
     record_pointer(window, p);
     if (Control* held = m_captured) {
-        // Another button while one is held goes to the same control.
+        // Another button while one is held goes to the same control, while it
+        // still takes input and the first press was not on its scroll bar.
         m_captured_buttons |= button;
+        if (!takes_input(*held) || m_silent_buttons != 0) {
+            m_silent_buttons |= button;
+            run_posted();
+            return;
+        }
         ControlRef ref(held);
         const MouseEvent event = relative_event(*held, p, button, shift);
         deliver_mouse(*held, [&](Control& c) { c.default_mouse_down(event); });
@@ -223,7 +229,16 @@ void Application::mouse_down(Form& window, Point p, int button, int shift, bool 
 
     m_captured = target;
     m_captured_buttons = button;
+    m_silent_buttons = 0;
     const MouseEvent event = relative_event(*target, p, button, shift);
+    if (target->is_scroll_bar_at({ event.x, event.y })) {
+        m_silent_buttons = button;
+        m_click_armed = false;
+        m_double_armed = false;
+        deliver_mouse(*target, [&](Control& c) { c.default_mouse_down(event); });
+        run_posted();
+        return;
+    }
     m_click_armed = button == LeftButton;
     m_double_armed = m_click_armed && double_click && target->takes_dbl_click_at({ event.x, event.y });
     if (target->can_take_focus())
@@ -253,7 +268,8 @@ void Application::mouse_move(Form& window, Point p, int buttons, int shift)
     ControlRef ref(target);
     const MouseEvent event = relative_event(*target, p, buttons, shift);
     deliver_mouse(*target, [&](Control& c) { c.default_mouse_move(event); });
-    if (Control* c = ref.get(); c && c->on_mouse_move) {
+    const bool silent = m_captured && m_silent_buttons == m_captured_buttons;
+    if (Control* c = ref.get(); c && !silent && c->on_mouse_move) {
         auto handler = c->on_mouse_move;
         run_handler(c, [&] { handler(event); });
     }
@@ -271,9 +287,15 @@ void Application::mouse_up(Form& window, Point p, int button, int shift)
         return;
     }
     ControlRef ref(target);
+    const bool silent = (m_silent_buttons & button) != 0;
     m_captured_buttons &= ~button;
+    m_silent_buttons &= ~button;
     if (m_captured_buttons == 0)
         m_captured = nullptr;
+    if (silent) {
+        run_posted();
+        return;
+    }
     const bool click = button == LeftButton && m_click_armed;
     const bool double_click = click && m_double_armed;
     if (button == LeftButton) {
@@ -607,6 +629,7 @@ void Application::forget(Control& c)
     if (gone(m_captured)) {
         m_captured = nullptr;
         m_captured_buttons = 0;
+        m_silent_buttons = 0;
         m_click_armed = false;
         m_double_armed = false;
     }

@@ -26,7 +26,11 @@ namespace ui {
 //    press is dropped. Nothing bubbles to the container.
 //  - A press captures the mouse: moves and the release go to the pressed
 //    control until every button is up, even when the press's handler has
-//    disabled or hidden it or its panel.
+//    disabled or hidden it or its panel. A press of another button while one
+//    holds the mouse reaches the held control only while it still takes
+//    input; a press that did not reach it has no release either.
+//  - A press on a control's own scroll bar scrolls it and raises no event:
+//    no MouseDown, MouseMove, MouseUp or Click of the control.
 //  - Click (left button only) follows a release over the control that was
 //    pressed. A double press raises DblClick after the second release's Click.
 //  - Keys go to the focused control: KeyDown, KeyPress (characters only; a
@@ -147,6 +151,10 @@ private:
 
     Control* m_captured { nullptr };
     int m_captured_buttons { 0 };
+    // The held buttons whose presses raised nothing (a scroll bar, or a
+    // second press on a control no longer taking input): their releases
+    // raise nothing either.
+    int m_silent_buttons { 0 };
     bool m_click_armed { false };
     bool m_double_armed { false };
     Control* m_hovered { nullptr };

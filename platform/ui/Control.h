@@ -194,6 +194,10 @@ public:
     // (relative to the control) raises DblClick.
     virtual bool raises_click_on_release() const { return true; }
     virtual bool takes_dbl_click_at(Point) const { return true; }
+    // Whether a press at p (relative to the control) works the control's own
+    // scroll bar: it gets the default actions alone, and neither the press,
+    // the moves it holds nor its release raise an event of the control.
+    virtual bool is_scroll_bar_at(Point) const { return false; }
 
     // The area in which a child is drawn and hit, in this control's window
     // coordinates.

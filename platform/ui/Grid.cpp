@@ -198,6 +198,11 @@ void Grid::scroll_into_view(int row)
         set_top_row(row - visible_rows() + 1);
 }
 
+bool Grid::is_scroll_bar_at(Point p) const
+{
+    return has_scroll_bar() && scroll_bar_rect().contains(p);
+}
+
 void Grid::default_mouse_down(const MouseEvent& event)
 {
     const Point p { event.x, event.y };

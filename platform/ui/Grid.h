@@ -51,6 +51,7 @@ public:
     bool cell_at(Point p, int& row, int& col) const;
 
     bool can_take_focus() const override { return true; }
+    bool is_scroll_bar_at(Point) const override;
     void paint(Painter&) const override;
     void default_mouse_down(const MouseEvent&) override;
     void default_key_down(int key_code, int shift) override;

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,11 +97,23 @@ protected:
         app.run_posted();
     }
 
-    // View Player on the roster entry `name`, as the popup runs it.
+    // View Player on the first roster line that shows `name`, as the user
+    // runs it: a click on the name, then the popup's entry.
     void view(const std::string& name)
     {
-        frmBrevolt().mnuMirtand.set_caption(name);
-        VIEWPLAYER();
+        const Names names = roster_names();
+        const auto line = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(line, names.end()) << name << " is not on the roster";
+        view_line(static_cast<int>(line - names.begin()));
+    }
+
+    // View Player on roster line `row` (0-based).
+    void view_line(int row)
+    {
+        ui::Grid& grid = frmRoster().grdRoster;
+        driver.click(grid, ui::LeftButton, 0, pktest::cell_point(grid, row, 1));
+        ASSERT_NE(host.open_popup(), nullptr) << "no popup over line " << row;
+        driver.choose_menu("mnuVplayer");
         app.run_posted();
     }
 

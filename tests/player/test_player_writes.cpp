@@ -4,6 +4,8 @@
 
 #include "tests/player/PlayerFixture.h"
 
+#include "platform/db/Database.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -239,12 +241,35 @@ TEST_F(PlayerWritesTest, AChosenLeagueWithAQuoteIsFoundAndChanged)
     EXPECT_EQ(line.team, "Cubs");
 }
 
-TEST_F(PlayerWritesTest, AChangeThatFindsNoRecordWritesNothing)
+// The roster of Alpha League's Hawks lists Beta League's Hawks too: a change
+// on Di Dunn's line is written into Di's own record, which stays in its
+// league.
+TEST_F(PlayerWritesTest, ChangeOfALineOfAnotherLeagueKeepsItsLeague)
+{
+    load(1, "Alpha League", "Hawks");
+    view("Di Dunn");
+    ASSERT_TRUE(panel().is_visible());
+    panel().txtAddress.set_text("9 Bay Rd");
+    driver.click(panel().picDone);
+    const Row di = rows("BREVOLT")[3];
+    EXPECT_EQ(di.league, "Beta League");
+    EXPECT_EQ(di.team, "Hawks");
+    EXPECT_EQ(di.player, "Di Dunn");
+    EXPECT_EQ(di.address, "9 Bay Rd");
+    EXPECT_EQ(rows("BREVOLT").size(), 5u);
+}
+
+TEST_F(PlayerWritesTest, AChangeWhoseRecordIsGoneWritesNothing)
 {
     load(1, "Alpha League", "Hawks");
     view("Al Abbott");
-    frmBrevolt().mnuMirtand.set_caption("Nobody");
+    ASSERT_TRUE(panel().is_visible());
+    // Another program removes Al and adds a row of the same names.
+    const auto file = db::Database::open(database_path().string());
+    file->execute("DELETE FROM BREVOLT WHERE PLAYERNAME = 'Al Abbott';");
+    file->execute("INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME, ADDRESS) VALUES ('Alpha League', 'Hawks', 'Al Abbott', 'new');");
     const auto before = rows("BREVOLT");
+    panel().txtAddress.set_text("changed");
     driver.click(panel().picDone);
     EXPECT_FALSE(panel().is_visible());
     EXPECT_TRUE(frmRoster().is_enabled());

@@ -1,8 +1,10 @@
 // View Player: the panel opened in its view layout on the chosen entry's
 // record, with its statistics strip, in each mode; and a chosen name that
-// matches no record.
+// another program removed meanwhile.
 
 #include "tests/player/PlayerFixture.h"
+
+#include "platform/db/Database.h"
 
 namespace pk::player_test {
 namespace {
@@ -56,16 +58,31 @@ TEST_F(ViewPlayerTest, FillsTheBoxesAndTheStripByMode)
     }
 }
 
-TEST_F(ViewPlayerTest, TheFirstOfTwoMatchingRecordsIsShown)
+// Names repeat: two records of one player and team, and a same-named team
+// of another league on the same roster. Each line shows its own record.
+TEST_F(ViewPlayerTest, EachLineShowsItsOwnRecord)
 {
     open_main_window({ .brevolt = {
                            { "Alpha League", "Hawks", "Al", { 100 }, "first" },
                            { "Alpha League", "Hawks", "Al", { 900 }, "second" },
+                           { "Beta League", "Hawks", "Al", { 500 }, "beta" },
                        } });
     load(1, "Alpha League", "Hawks");
-    view("Al");
-    EXPECT_EQ(panel().txtAddress.text(), "first");
-    EXPECT_EQ(panel().lblUAVG.caption(), ".100");
+    ASSERT_EQ(roster_names(), (Names { "Al", "Al", "Al" }));
+    const struct {
+        int line;
+        const char* address;
+        const char* avg;
+    } cases[] { { 0, "second", ".900" }, { 1, "beta", ".500" }, { 2, "first", ".100" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        view_line(c.line);
+        EXPECT_TRUE(panel().is_visible());
+        EXPECT_EQ(panel().txtAddress.text(), c.address);
+        EXPECT_EQ(panel().lblUAVG.caption(), c.avg);
+        driver.click(panel().lblBack);
+    }
+    EXPECT_EQ(driver.beeps(), 0);
 }
 
 TEST_F(ViewPlayerTest, EachViewOpensTheFileAnew)
@@ -79,14 +96,15 @@ TEST_F(ViewPlayerTest, EachViewOpensTheFileAnew)
     EXPECT_NE(panel().viewDb, gDb);
 }
 
-TEST_F(ViewPlayerTest, NoMatchingRecordGivesTheRosterBack)
+TEST_F(ViewPlayerTest, ARecordGoneMeanwhileGivesTheRosterBack)
 {
     load(1, "Alpha League", "Hawks");
-    // A roster row of another league: the search finds nothing.
-    ASSERT_EQ(roster_names().size(), 3u);
-    view("Di Dunn");
+    // Another program removes the record the line was read from.
+    db::Database::open(database_path().string())->execute("DELETE FROM BREVOLT WHERE PLAYERNAME = 'Al Abbott';");
+    view("Al Abbott");
     EXPECT_FALSE(panel().is_visible());
     EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_EQ(frmRoster().lblHelp.caption(), "That entry is no longer in the file");
     EXPECT_TRUE(frmRoster().is_enabled());
     EXPECT_EQ(frmRoster().grdRoster.fore_colour(), ui::colour::DarkGreen);
     EXPECT_EQ(panel().lblUAVG.caption(), ".000");

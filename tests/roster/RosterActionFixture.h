@@ -12,21 +12,7 @@ namespace pk::roster_test {
 
 class RosterActionFixture : public RosterFixture {
 protected:
-    // A point inside grid cell (row, col), in the grid's own twips.
-    static ui::Point cell_point(int row, int col)
-    {
-        const ui::Grid& grid = frmRoster().grdRoster;
-        for (int y = 30; y < grid.height(); y += 15) {
-            for (int x = 30; x < grid.width(); x += 15) {
-                int r = -1;
-                int c = -1;
-                if (grid.cell_at({ x, y }, r, c) && r == row && c == col)
-                    return { x, y };
-            }
-        }
-        ADD_FAILURE() << "no point in cell " << row << ", " << col;
-        return {};
-    }
+    static ui::Point cell_point(int row, int col) { return pktest::cell_point(frmRoster().grdRoster, row, col); }
 
     // A click with `button` on grid cell (row, col): the press makes it
     // current, the release pops up the roster menu over a name.

@@ -3,6 +3,7 @@
 
 #include "tests/roster/RosterActionFixture.h"
 
+#include "platform/db/Database.h"
 #include "tools/sample/SampleDatabase.h"
 
 #include <array>
@@ -148,48 +149,63 @@ TEST_F(PostingTest, HitsBeyondTheAtBatsStoreRatesAboveOne)
     EXPECT_EQ(frmRoster().grdRoster.cell(0, 3), "1.500");
 }
 
-TEST_F(PostingTest, EachModeFindsItsFirstRecordForTheChosenName)
+// Names repeat across leagues, teams and lines: the batch goes into the
+// record of the line that was picked, and into no other. The lines are
+// ordered by AVG, best first.
+TEST_F(PostingTest, EachLinePostsIntoItsOwnRecord)
 {
+    const auto line = [](const char* league, const char* team, const char* player, std::int16_t avg) {
+        return sample::Row { league, team, player, { avg, avg, avg } };
+    };
     struct Case {
         const char* name;
         int mode;
         const char* table;
-        int changed;   // the row of the table that gets the batch
-        const char* league;
-        const char* team;
-        const char* player;
+        std::vector<sample::Row> rows;
+        int picked;  // the roster line posted on
+        int changed; // the row of the table that must get the batch
+    };
+    // League building lists the Hawks of both leagues under one title.
+    const std::vector<sample::Row> league_building {
+        line("Beta League", "Hawks", "O'Neil", 100),
+        line("Alpha League", "Hawks", "O'Neil", 200),
+        line("Alpha League", "Owls", "O'Neil", 250),
+        line("Alpha League", "Hawks", "Bo", 300),
+    };
+    // The coach team Hawks in Alpha League; another coach team of the same
+    // league has an O'Neil too, first in table order; and a duplicate line.
+    const std::vector<sample::Row> coach {
+        line("Alpha League", "Owls", "O'Neil", 0),
+        line("Alpha League", "Hawks", "O'Neil", 200),
+        line("Alpha League", "Hawks", "O'Neil", 100),
+        line("Alpha League", "Hawks", "Bo", 300),
+    };
+    // Two lines of one player in one league, with two teams.
+    const std::vector<sample::Row> career {
+        line("Alpha League", "Hawks", "O'Neil", 100),
+        line("Alpha League", "Owls", "O'Neil", 200),
+        line("Beta League", "Rays", "O'Neil", 300),
     };
     const Case cases[] {
-        // By player and team: the first such record, in another league.
-        { "league building", 1, "BREVOLT", 0, "Alpha League", "Hawks", "" },
-        // By player and league: the first such record, of another team.
-        { "coach", 2, "COACH", 1, "Alpha League", "Hawks", "" },
-        // By league and player: the first line of that league, any team.
-        { "player", 3, "PLAYER", 1, "", "", "O'Neil" },
+        { "a same-named team of another league", 1, "BREVOLT", league_building, 2, 0 },
+        { "the team of the league on view", 1, "BREVOLT", league_building, 1, 1 },
+        { "coach team, first of two duplicates", 2, "COACH", coach, 1, 1 },
+        { "coach team, second of two duplicates", 2, "COACH", coach, 2, 2 },
+        { "career, the league's second team", 3, "PLAYER", career, 1, 1 },
+        { "career, the league's first team", 3, "PLAYER", career, 2, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const sample::Row other_league { "Beta League", "Hawks", "O'Neil" };
-        const sample::Row mine { "Alpha League", "Hawks", "O'Neil" };
-        const sample::Row other_team { "Alpha League", "Owls", "O'Neil" };
-        const sample::Row other_player { "Alpha League", "Hawks", "Bo" };
-        const std::vector<sample::Row> table { other_league, other_team, mine, other_player };
         sample::Tables tables;
-        (c.mode == 1 ? tables.brevolt : c.mode == 2 ? tables.coach : tables.player) = table;
+        (c.mode == 1 ? tables.brevolt : c.mode == 2 ? tables.coach : tables.player) = c.rows;
         open_main_window(tables);
-        load(c.mode, c.league, c.team, c.player);
-        // The name column: O'Neil in modes 1 and 2, his leagues in mode 3.
-        int row = 0;
-        const Names names = column(1);
-        const std::string wanted = c.mode == 3 ? "Alpha League" : "O'Neil";
-        while (row < static_cast<int>(names.size()) && names[static_cast<std::size_t>(row)] != wanted)
-            ++row;
-        ASSERT_LT(row, static_cast<int>(names.size()));
-        post(row, { 2, 0, 1 });
+        load(c.mode, "Alpha League", "Hawks", "O'Neil");
+        post(c.picked, { 2, 0, 1 });
 
         const std::vector<sample::Row> now = rows(c.table);
         for (int i = 0; i < static_cast<int>(now.size()); ++i)
             EXPECT_EQ(now[static_cast<std::size_t>(i)].number(kAB), i == c.changed ? 2 : 0) << "row " << i;
+        EXPECT_EQ(driver.beeps(), 0);
         end_run();
     }
 }
@@ -240,34 +256,49 @@ TEST_F(PostingTest, NoDropsTheBatch)
     EXPECT_EQ(r.lblUAVG.caption(), ".000");
 }
 
-TEST_F(PostingTest, YesWithoutItsRecordOrPastTheRangeChangesNothing)
+// Yes writes the whole batch or nothing: a record gone meanwhile, a count or
+// a rate past the 16-bit range is refused with a beep and a word on the help
+// line, and the row ends idle. A total of exactly 32767 is posted.
+TEST_F(PostingTest, YesWritesTheWholeBatchOrNothing)
 {
     struct Case {
         const char* name;
-        std::int16_t stored_ab;
-        bool other_team_loaded;
-        bool beeps;
+        Numbers stored;
+        Batch batch;
+        bool removed_meanwhile;
+        const char* refusal; // nullptr: posted
     };
     const Case cases[] {
-        // Another team loaded while the row was on: its roster has no Al.
-        { "no record", 10, true, false },
-        { "at bats past 32767", 32766, false, true },
+        { "record removed by another program", {}, { 2, 0, 1 }, true, "That entry is no longer in the file: nothing was posted" },
+        { "at bats to 32768", { 0, 0, 0, 32766 }, { 2, 0, 1 }, false, "A total would pass 32767: nothing was posted" },
+        { "at bats to exactly 32767", { 0, 0, 0, 32765 }, { 2, 0, 1 }, false, nullptr },
+        // 40 stored hits in one at bat: an AVG of 40.000.
+        { "a rate past 32.767", { 0, 0, 0, 1, 0, 40 }, { 0, 0, 0, 0, 0, 0, 0, 0, 1 }, false, "A rate would pass 32.767: nothing was posted" },
+        { "a rate of exactly 32.767", { 0, 0, 0, 1000, 0, 32767 }, { 0, 0, 0, 0, 0, 0, 0, 0, 1 }, false, nullptr },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open_main_window({ .brevolt = {
-                               { "Alpha League", "Hawks", "Al", { 0, 0, 0, c.stored_ab } },
+                               { "Alpha League", "Hawks", "Al", c.stored },
                                { "Alpha League", "Owls", "Cy" },
                            } });
         load(1, "Alpha League", "Hawks");
+        enter(0, c.batch);
+        if (c.removed_meanwhile)
+            db::Database::open(database_path().string())->execute("DELETE FROM BREVOLT WHERE PLAYERNAME = 'Al';");
         const std::vector<sample::Row> before = rows("BREVOLT");
-        enter(0, { 2, 0, 1 });
-        if (c.other_team_loaded)
-            gTeamName = "Owls";
+        const std::string help = frmRoster().lblHelp.caption();
         const int beeps = driver.beeps();
         confirm(true);
-        EXPECT_EQ(rows("BREVOLT"), before);
-        EXPECT_EQ(driver.beeps() - beeps, c.beeps ? 1 : 0);
+        if (c.refusal) {
+            EXPECT_EQ(rows("BREVOLT"), before);
+            EXPECT_EQ(driver.beeps() - beeps, 1);
+            EXPECT_EQ(frmRoster().lblHelp.caption(), c.refusal);
+        } else {
+            EXPECT_NE(rows("BREVOLT"), before);
+            EXPECT_EQ(driver.beeps(), beeps);
+            EXPECT_EQ(frmRoster().lblHelp.caption(), help);
+        }
         expect_idle();
         EXPECT_EQ(frmRoster().lblUPlayer.caption(), "Player Name");
         end_run();

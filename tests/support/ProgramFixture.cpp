@@ -6,6 +6,8 @@
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmCover.h"
 
+#include <gtest/gtest.h>
+
 namespace pktest {
 
 namespace {
@@ -70,6 +72,20 @@ bool is_blank_from(const ui::Grid& grid, int first)
         }
     }
     return true;
+}
+
+ui::Point cell_point(const ui::Grid& grid, int row, int col)
+{
+    for (int y = 30; y < grid.height(); y += 15) {
+        for (int x = 30; x < grid.width(); x += 15) {
+            int r = -1;
+            int c = -1;
+            if (grid.cell_at({ x, y }, r, c) && r == row && c == col)
+                return { x, y };
+        }
+    }
+    ADD_FAILURE() << "no point in cell " << row << ", " << col;
+    return {};
 }
 
 }

@@ -67,4 +67,8 @@ protected:
 // Whether every cell of rows `first` to the grid's last is empty.
 bool is_blank_from(const ui::Grid& grid, int first);
 
+// A point inside grid cell (row, col), in the grid's own twips; a test
+// failure when the cell is not on view.
+ui::Point cell_point(const ui::Grid& grid, int row, int col);
+
 }

@@ -153,6 +153,42 @@ TEST_F(GridTest, TheScrollBarScrollsWithoutChangingTheCurrentCell)
     EXPECT_EQ(grdRoster.text(), "Player 4");
 }
 
+// A press on the bar works the bar alone: the grid's handlers hear nothing of
+// it (no pick of the old current cell by a MouseUp), whatever the button, and
+// neither of a move it holds.
+TEST_F(GridTest, TheScrollBarRaisesNoMouseEventOfTheGrid)
+{
+    log_mouse(grdRoster);
+    grdRoster.on_mouse_move = [&](const ui::MouseEvent&) { log.push_back("grdRoster Move"); };
+    const ui::Rect bar = grdRoster.scroll_bar_rect();
+    const ui::Point down_arrow { bar.left + bar.width / 2, bar.bottom() - 60 };
+    driver.click(grdRoster, ui::LeftButton, 0, in_cell(2, 1));
+    ASSERT_EQ(log, (Log { "grdRoster Down1", "grdRoster Up1", "grdRoster Click" }));
+    log.clear();
+
+    int top_row = grdRoster.top_row();
+    for (const int button : { ui::LeftButton, ui::RightButton, ui::MiddleButton }) {
+        SCOPED_TRACE(button);
+        driver.press(grdRoster, button, 0, down_arrow);
+        driver.move(grdRoster, button, 0, in_cell(4, 1));
+        driver.release(grdRoster, button, 0, in_cell(4, 1));
+        EXPECT_EQ(grdRoster.top_row(), ++top_row);
+    }
+    // A second button pressed while the bar holds the mouse is silent too.
+    driver.press(grdRoster, ui::LeftButton, 0, down_arrow);
+    driver.press(grdRoster, ui::RightButton, 0, in_cell(0, 1));
+    driver.release(grdRoster, ui::RightButton, 0, in_cell(0, 1));
+    driver.release(grdRoster, ui::LeftButton, 0, in_cell(0, 1));
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(grdRoster.row(), 2);
+    EXPECT_EQ(grdRoster.text(), "Player 3");
+    EXPECT_EQ(app.captured(), nullptr);
+
+    // The next press on a cell is heard again.
+    driver.click(grdRoster, ui::LeftButton, 0, in_cell(0, 1));
+    EXPECT_EQ(log, (Log { "grdRoster Down1", "grdRoster Up1", "grdRoster Click" }));
+}
+
 TEST_F(GridTest, AFewRowsNeedNoScrollBar)
 {
     grdRoster.set_rows(10);

@@ -3,6 +3,7 @@
 
 #include "tests/ui/UiFixture.h"
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Shape.h"
@@ -142,6 +143,41 @@ TEST_F(MouseTest, CaptureLastsUntilEveryButtonIsUp)
     driver.release(picTool, ui::LeftButton);
     EXPECT_EQ(app.captured(), nullptr);
     EXPECT_EQ(log, (Log { "picTool Down1", "picTool Down2", "picTool Up2", "picTool Up1", "picTool Click" }));
+}
+
+// A right press whose handler disables the panel (as Enter on the chooser
+// opens its question), then a left press while the right still holds the
+// mouse: the left press reaches nothing, neither the list's own pick nor a
+// handler, and its release raises nothing either. The right button's
+// release still reaches the control.
+TEST_F(MouseTest, ASecondPressOnAControlDisabledSinceTheFirstDoesNothing)
+{
+    auto& cmbSelect = panel.add<ui::ComboBox>("cmbSelect");
+    cmbSelect.set_bounds(1200, 300, 1500, 1500);
+    for (const char* name : { "Alpha", "Beta", "Gamma" })
+        cmbSelect.add_item(name);
+    cmbSelect.set_text("Alpha");
+    for (ui::Control* target : { static_cast<ui::Control*>(&picTool), static_cast<ui::Control*>(&cmbSelect) }) {
+        SCOPED_TRACE(target->name());
+        panel.set_enabled(true);
+        log.clear();
+        log_mouse(*target);
+        target->on_mouse_down = [&, name = target->name()](const ui::MouseEvent& e) {
+            log.push_back(name + " Down" + std::to_string(e.button));
+            panel.set_enabled(false);
+        };
+        ui::Point last_item { 300, 0 };
+        while (last_item.y < cmbSelect.height() && cmbSelect.item_at(last_item) != 2)
+            last_item.y += 15;
+        ASSERT_EQ(cmbSelect.item_at(last_item), 2);
+        driver.press(*target, ui::RightButton);
+        driver.press(*target, ui::LeftButton, 0, &cmbSelect == target ? std::optional(last_item) : std::nullopt);
+        driver.release(*target, ui::LeftButton);
+        driver.release(*target, ui::RightButton);
+        EXPECT_EQ(log, (Log { target->name() + " Down2", target->name() + " Up2" }));
+        EXPECT_EQ(cmbSelect.text(), "Alpha");
+        EXPECT_EQ(app.captured(), nullptr);
+    }
 }
 
 TEST_F(MouseTest, DoubleClickRaisesDblClickAfterTheSecondClick)
