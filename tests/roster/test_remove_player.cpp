@@ -4,6 +4,9 @@
 
 #include "tests/roster/RosterActionFixture.h"
 
+#include "platform/db/Database.h"
+#include "shell/Failures.h"
+
 #include <string>
 #include <vector>
 
@@ -69,6 +72,9 @@ TEST_F(RemovePlayerTest, RemovesEveryMatchingRecordOfTheModesTable)
     }
 }
 
+// The guard counts what would remain, not the lines shown: a removal that
+// would leave the roster of a league team or of a career empty is refused,
+// however many lines the chosen name has.
 TEST_F(RemovePlayerTest, TheLastEntryOfALeagueTeamOrACareerStays)
 {
     struct Case {
@@ -79,14 +85,19 @@ TEST_F(RemovePlayerTest, TheLastEntryOfALeagueTeamOrACareerStays)
         const char* player;
     };
     const Case cases[] {
-        { "league building", 1, "BREVOLT", { .brevolt = { { "Alpha League", "Hawks", "Al" }, { "Alpha League", "Hawks", "xxx" } } }, "" },
-        { "player", 3, "PLAYER", { .player = { { "Alpha League", "Hawks", "Al" }, { "Beta League", "Hawks", "Bo" } } }, "Al" },
+        { "league building, one player", 1, "BREVOLT",
+            { .brevolt = { { "Alpha League", "Hawks", "Al" }, { "Alpha League", "Hawks", "xxx" } } }, "" },
+        { "league building, one player twice", 1, "BREVOLT",
+            { .brevolt = { { "Alpha League", "Hawks", "Al" }, { "Alpha League", "Hawks", "Al" } } }, "" },
+        { "player, one league line", 3, "PLAYER",
+            { .player = { { "Alpha League", "Hawks", "Al" }, { "Beta League", "Hawks", "Bo" } } }, "Al" },
+        { "player, two lines of one league", 3, "PLAYER",
+            { .player = { { "Alpha League", "Hawks", "Al" }, { "Alpha League", "Owls", "Al" } } }, "Al" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open_main_window(c.tables);
         load(c.mode, "Alpha League", "Hawks", c.player);
-        ASSERT_EQ(gRow, 2);
         const std::vector<sample::Row> before = rows(c.table);
         const int beeps = driver.beeps();
         act(0, "mnuRplayer");
@@ -95,6 +106,49 @@ TEST_F(RemovePlayerTest, TheLastEntryOfALeagueTeamOrACareerStays)
         EXPECT_EQ(driver.beeps(), beeps + 1);
         end_run();
     }
+}
+
+// A line of a same-named team of another league matches nothing of the
+// league on view: its record stays, and the help line says so.
+TEST_F(RemovePlayerTest, ALineOfAnotherLeagueRemovesNothingAndSaysSo)
+{
+    open_main_window({ .brevolt = {
+                           { "Alpha League", "Hawks", "Al", { 300 } },
+                           { "Beta League", "Hawks", "Di", { 200 } },
+                       } });
+    load(1, "Alpha League", "Hawks");
+    ASSERT_EQ(column(1), (Names { "Al", "Di" }));
+    const std::vector<sample::Row> before = rows("BREVOLT");
+    act(1, "mnuRplayer");
+    EXPECT_EQ(rows("BREVOLT"), before);
+    EXPECT_EQ(column(1), (Names { "Al", "Di" }));
+    EXPECT_EQ(frmRoster().lblHelp.caption(), "Nothing was removed: that entry is of another league");
+    EXPECT_EQ(driver.beeps(), 1);
+}
+
+// The engine refusing the second of three duplicates part-way leaves all
+// three, and the refusal is told.
+TEST_F(RemovePlayerTest, ARemovalRefusedPartWayRemovesNothing)
+{
+    open_main_window({ .brevolt = {
+                           { "Alpha League", "Hawks", "Al" },
+                           { "Alpha League", "Hawks", "Al" },
+                           { "Alpha League", "Hawks", "Al" },
+                           { "Alpha League", "Hawks", "Bo" },
+                       } });
+    {
+        const auto file = db::Database::open(database_path().string());
+        file->execute("CREATE TABLE seen (n);");
+        file->execute("CREATE TRIGGER second_stays BEFORE DELETE ON BREVOLT BEGIN INSERT INTO seen VALUES (1); "
+                      "SELECT RAISE(ABORT, 'refused') WHERE (SELECT COUNT(*) FROM seen) >= 2; END;");
+    }
+    app.on_handler_error = report_failure;
+    load(1, "Alpha League", "Hawks");
+    const std::vector<sample::Row> before = rows("BREVOLT");
+    act(0, "mnuRplayer");
+    EXPECT_EQ(rows("BREVOLT"), before);
+    EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_EQ(frmRoster().lblHelp.caption(), "The database refused: refused");
 }
 
 TEST_F(RemovePlayerTest, TheRosterComesBackByAVGInTheLastDirection)

@@ -376,6 +376,43 @@ TEST_F(ChooserTest, ADeletionTheEngineRefusesMidwayDeletesNothing)
     EXPECT_EQ(without(tables().brevolt, "Harbor League", 0), rows("BREVOLT"));
 }
 
+// The right button held on the list while Enter asks "Are you sure?", then a
+// left press on the protected league while the right still holds the mouse:
+// the locked list picks nothing, and Yes deletes the league it asked about.
+TEST_F(ChooserTest, APressOnTheLockedListCannotChangeWhatYesDeletes)
+{
+    open_chooser(1, 3, remove_list(1));
+    FrmSide& side = frmSide();
+    pick(side.cmbSelect, "Harbor League");
+    const auto harbor = entry_point(side.cmbSelect, "Harbor League");
+    const auto protected_league = entry_point(side.cmbSelect, "Tellumvale League");
+    ASSERT_TRUE(harbor && protected_league);
+    driver.press(side.cmbSelect, ui::RightButton, 0, *harbor);
+    driver.key(ui::key::Return);
+    ASSERT_TRUE(side.picSure.is_visible());
+    driver.press(side.cmbSelect, ui::LeftButton, 0, *protected_league);
+    driver.release(side.cmbSelect, ui::LeftButton, 0, *protected_league);
+    driver.release(side.cmbSelect, ui::RightButton, 0, *protected_league);
+    EXPECT_EQ(side.cmbSelect.text(), "Harbor League");
+    driver.click(side.btnYes);
+
+    EXPECT_EQ(rows("BREVOLT"), without(tables().brevolt, "Harbor League", 0));
+    EXPECT_EQ(driver.beeps(), 0);
+}
+
+// Whatever the box shows by the time Yes is clicked, the name asked about
+// is the one deleted.
+TEST_F(ChooserTest, YesDeletesTheNameItAskedAbout)
+{
+    open_chooser(1, 3, remove_list(1));
+    FrmSide& side = frmSide();
+    pick(side.cmbSelect, "Zephyr League");
+    driver.click(side.btnStar);
+    side.cmbSelect.set_text("Tellumvale League");
+    driver.click(side.btnYes);
+    EXPECT_EQ(rows("BREVOLT"), without(tables().brevolt, "Zephyr League", 0));
+}
+
 TEST_F(ChooserTest, ReleasesOverTheQuestionCountGames)
 {
     open_chooser(1, 3, remove_list(1));
