@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "roster/FrmRoster.h"
 #include "shell/ChooserLayout.h"
+#include "shell/Failures.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmTeamRoster.h"
@@ -369,8 +370,8 @@ void FrmSide::delete_rows(std::int16_t mode)
         rsTable->remove_all_equal(deletion.column, name);
         gDb = db::Database::open(kDatabaseFile);
         names = gDb->open_query(deletion.list_query);
-    } catch (const db::Error&) {
-        ui::beep();
+    } catch (const db::Error& e) {
+        report_failure(this, e);
         return;
     }
     *deletion.list = names;
