@@ -4,8 +4,6 @@
 
 #include "data/modData.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
-#include "platform/db/Recordset.h"
 #include "platform/qt/QtHost.h"
 #include "platform/ui/Application.h"
 #include "shell/Failures.h"
@@ -24,24 +22,16 @@
 namespace {
 
 constexpr const char* kTitle = "Pennantkeeper '96";
-// The three tables the program works on, each with the 19 columns of the
-// statistics record.
-constexpr const char* kTables[] { "BREVOLT", "COACH", "PLAYER" };
-constexpr int kRecordFields = pk::field::WORKPHONE + 1;
 
-// Opens the file as the program will (never creating it) and each of its
-// tables; the message naming the file and the folder when any of it fails.
+// Opens the file as the program will (never creating it) and checks that
+// each of its three tables has the layout of the statistics record; the
+// message naming the file, the folder and the fault when any of it fails.
+// Only the schema is read, so the file is left as it was.
 std::optional<std::string> check_database()
 {
     try {
         auto database = db::Database::open(pk::kDatabaseFile);
-        for (const char* table : kTables) {
-            auto rows = database->open_table(table);
-            if (rows->field_count() < kRecordFields)
-                throw db::Error::misuse(std::string("table ") + table + " has "
-                    + std::to_string(rows->field_count()) + " columns, "
-                    + std::to_string(kRecordFields) + " expected");
-        }
+        pk::check_record_layout(*database);
         database->close();
     } catch (const std::exception& e) {
         return pk::start_failure_message(e);

@@ -1,5 +1,12 @@
 #include "data/modData.h"
 
+#include "platform/db/Error.h"
+#include "platform/db/Schema.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 namespace pk {
 
 std::int16_t gMode { 0 };
@@ -72,6 +79,89 @@ void reset_program_state()
     for (auto* v : recordsets)
         v->reset();
     gDb.reset();
+}
+
+namespace {
+
+bool same_name(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
+}
+
+bool holds(const std::vector<std::string>& columns, std::string_view name)
+{
+    return std::any_of(columns.begin(), columns.end(), [&](const std::string& c) { return same_name(c, name); });
+}
+
+// What is wrong with the columns of a table, in words; empty when they are
+// the record's. Every missing and every extra column is named; when the
+// names are right but out of order, the first one out of place.
+std::string column_fault(const std::vector<std::string>& columns)
+{
+    std::vector<std::string> faults;
+    for (std::string_view name : kFieldNames) {
+        if (!holds(columns, name))
+            faults.push_back("lacks the column " + std::string(name));
+    }
+    for (const std::string& column : columns) {
+        if (std::none_of(kFieldNames.begin(), kFieldNames.end(), [&](std::string_view n) { return same_name(column, n); }))
+            faults.push_back("has the column " + column + ", which is not a field of the record");
+    }
+    if (faults.empty()) {
+        for (std::size_t i = 0; i < kFieldNames.size(); ++i) {
+            if (!same_name(columns[i], kFieldNames[i])) {
+                faults.push_back("has the column " + columns[i] + " in place " + std::to_string(i + 1)
+                    + ", where " + std::string(kFieldNames[i]) + " belongs");
+                break;
+            }
+        }
+    }
+    std::string out;
+    for (const std::string& fault : faults)
+        out += (out.empty() ? "" : ", ") + fault;
+    return out;
+}
+
+}
+
+void check_record_layout(db::Database& database)
+{
+    std::string faults;
+    for (std::string_view name : kRecordTables) {
+        const std::string table(name);
+        const db::TableShape shape = db::describe_table(database, table);
+        std::string fault;
+        switch (shape.kind) {
+        case db::TableShape::Kind::Missing:
+            fault = "the table " + table + " is missing";
+            break;
+        case db::TableShape::Kind::View:
+            fault = table + " is a view, not a table";
+            break;
+        case db::TableShape::Kind::WithoutRowid:
+            fault = "the table " + table + " is declared WITHOUT ROWID";
+            break;
+        case db::TableShape::Kind::Other:
+            fault = table + " is not an ordinary table";
+            break;
+        case db::TableShape::Kind::Table:
+            if (const std::string columns = column_fault(shape.columns); !columns.empty())
+                fault = "the table " + table + " " + columns;
+            break;
+        }
+        if (!fault.empty())
+            faults += (faults.empty() ? "" : "; ") + fault;
+    }
+    if (!faults.empty())
+        throw db::Error::misuse(faults);
+}
+
+void add_new_record(db::Recordset& rs)
+{
+    rs.add_new();
+    for (int ordinal = field::AVG; ordinal <= field::SB; ++ordinal)
+        rs.set_integer(ordinal, 0);
 }
 
 void OPENTABLE()

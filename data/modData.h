@@ -14,9 +14,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pk {
 
@@ -50,6 +52,27 @@ inline constexpr int ADDRESS = 16;
 inline constexpr int HOMEPHONE = 17;
 inline constexpr int WORKPHONE = 18;
 }
+
+// The column names of the record, by ordinal, as every table must have them.
+inline constexpr std::array<std::string_view, field::WORKPHONE + 1> kFieldNames {
+    "LEAGUENAME", "TEAMNAME", "PLAYERNAME", "AVG", "SLG", "OBP", "AB", "RUNS", "HITS", "DOUBLE",
+    "TRIPLE", "HOMERUN", "RBI", "SO", "BB", "SB", "ADDRESS", "HOMEPHONE", "WORKPHONE",
+};
+
+// The three tables of the file, each holding statistics records.
+inline constexpr std::array<std::string_view, 3> kRecordTables { "BREVOLT", "COACH", "PLAYER" };
+
+// Because every field is read and written by ordinal, a table whose columns
+// differ from kFieldNames in name or order would be misread without a word.
+// Throws db::Error naming each table of kRecordTables that is missing, is
+// not an ordinary table (a view, WITHOUT ROWID), or lacks a column, has one
+// more, or has one out of place. Letter case of the names aside.
+void check_record_layout(db::Database& database);
+
+// add_new on `rs`, one of the three tables, with every rate and count at 0:
+// a row the program adds never has an empty number, whatever defaults the
+// file's columns carry.
+void add_new_record(db::Recordset& rs);
 
 // ---- 2. Program-wide variables --------------------------------------------
 

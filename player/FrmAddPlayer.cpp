@@ -392,7 +392,7 @@ void FrmAddPlayer::add_record(bool by_done)
     gTableName = mode_table()->table;
     OPENTABLE();
     db::Recordset& rs = *rsTable;
-    rs.add_new();
+    add_new_record(rs);
     write_names(rs);
     if (by_done) {
         const std::string dash { kLeftEmpty };

@@ -2,6 +2,8 @@
 
 #include "data/modData.h"
 #include "platform/db/Error.h"
+#include "shell/Forms.h"
+#include "shell/FrmBrevolt.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -32,8 +34,11 @@ void report_failure(ui::Control* source, const std::exception& e)
     ui::Form* form = source ? source->form() : nullptr;
     if (!form)
         return;
+    const std::string message = std::string(kRefused) + reason_of(e);
     if (auto* help = dynamic_cast<ui::Label*>(form->find("lblHelp")))
-        help->set_caption(std::string(kRefused) + reason_of(e));
+        help->set_caption(message);
+    else if (forms::is_loaded<FrmBrevolt>())
+        frmBrevolt().lblStatus.set_caption(message);
 }
 
 void report_refill_failure(ui::Label& line, const std::string& done, const std::exception& e)

@@ -11,10 +11,12 @@ class Label;
 namespace pk {
 
 // What the user sees when a handler fails (the database file locked by
-// another program, read-only, the disk full): a beep and, on a panel with a
-// help line `lblHelp`, "The database refused: " with the engine's message.
-// The action stops where it failed; the program goes on. Installed as the
-// application's on_handler_error.
+// another program, read-only, the disk full): a beep and "The database
+// refused: " with the engine's message, on the panel's help line `lblHelp`
+// where it has one, else on the main window's status line. The action stops
+// where it failed; the program goes on. Installed as the application's
+// on_handler_error, and called by the handlers that catch a failure
+// themselves to keep their lists as they were.
 void report_failure(ui::Control* source, const std::exception&);
 
 // After a write that went through: takes a refusal that report_failure left

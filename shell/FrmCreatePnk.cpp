@@ -194,7 +194,7 @@ void FrmCreatePnk::btnStar_click()
         for (m_entryIndex = 0; m_entryIndex < lstTeams.list_count(); ++m_entryIndex) {
             lstTeams.set_list_index(m_entryIndex);
             const std::string entry = lstTeams.list(m_entryIndex);
-            rs.add_new();
+            add_new_record(rs);
             switch (gMode) {
             case 1:
                 rs.set_text(field::LEAGUENAME, name);

@@ -60,9 +60,10 @@ public:
     // Writing: edit() (current row) or add_new() (a new row, whose unwritten
     // columns take the table's defaults), then set_text / set_integer, then
     // update(). A value is converted to the column's type; text that holds no
-    // number, written into a numeric column, is refused. After an add the
-    // current row is the one that was current before add_new; the new row is
-    // walked last. remove() deletes the current row: there is no current row
+    // number, written into a numeric column, is refused; a column declared
+    // without a type keeps the value as given (a number as a number). After
+    // an add the current row is the one that was current before add_new; the
+    // new row is walked last. remove() deletes the current row: there is no current row
     // until move_next, which goes on to the row after it.
     void edit();
     void add_new();

@@ -6,6 +6,7 @@
 #include "tests/shell/ChooserFixture.h"
 
 #include "platform/db/Database.h"
+#include "shell/FrmBrevolt.h"
 
 #include <algorithm>
 #include <string>
@@ -362,6 +363,8 @@ TEST_F(ChooserTest, ADeletionTheEngineRefusesMidwayDeletesNothing)
     driver.click(frmSide().btnYes);
 
     EXPECT_EQ(driver.beeps(), 1);
+    // The chooser has no help line: the main window's status line says it.
+    EXPECT_EQ(frmBrevolt().lblStatus.caption(), "The database refused: Tad stays");
     EXPECT_EQ(rows("BREVOLT"), tables().brevolt);
     FrmSide& side = frmSide();
     EXPECT_EQ(side.cmbSelect.items(), listed);

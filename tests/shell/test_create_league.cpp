@@ -3,7 +3,10 @@
 // boxes, Create with its refusals and its rows in each mode, OK and Cancel.
 
 #include "data/modData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Types.h"
+#include "shell/FrmBrevolt.h"
 #include "shell/FrmCreatePnk.h"
 #include "shell/FrmSelect.h"
 #include "shell/Forms.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace pk {
@@ -241,6 +245,37 @@ TEST_F(CreateLeagueTest, ARefusedCreateWritesNothing)
     EXPECT_FALSE(panel().picSure.is_visible());
     EXPECT_TRUE(panel().btnStar.is_enabled());
     EXPECT_EQ(rows("BREVOLT").size(), 1u);
+}
+
+// The file's numbers declared without a default: every added row still
+// holds 0, as a number, in each rate and count.
+TEST_F(CreateLeagueTest, NewRowsHoldZerosWhereTheFileGivesNoDefault)
+{
+    end_run();
+    std::filesystem::remove(database_path());
+    const char* const numbers[] { "AVG", "SLG", "OBP", "AB", "RUNS", "HITS", "DOUBLE", "TRIPLE", "HOMERUN", "RBI", "SO", "BB", "SB" };
+    {
+        std::string columns = "LEAGUENAME TEXT, TEAMNAME TEXT, PLAYERNAME TEXT";
+        for (const char* number : numbers)
+            columns += std::string(", ") + number + " INTEGER";
+        columns += ", ADDRESS TEXT, HOMEPHONE TEXT, WORKPHONE TEXT";
+        auto file = db::Database::create(database_path().string());
+        for (const char* table : { "BREVOLT", "COACH", "PLAYER" })
+            file->execute(std::string("CREATE TABLE ") + table + " (" + columns + ");");
+    }
+    frmBrevolt().show();
+    app.run_posted();
+    open(1);
+    driver.type("Gamma");
+    add_entries({ "Owls", "Bats" });
+    driver.click(panel().btnStar);
+
+    std::string zeros;
+    for (const char* number : numbers)
+        zeros += std::string(" AND typeof(") + number + ") = 'integer' AND " + number + " = 0";
+    auto file = db::Database::open(database_path().string());
+    auto count = file->open_query("SELECT count(*) FROM BREVOLT WHERE LEAGUENAME = ?" + zeros + ";", { std::string("Gamma") });
+    EXPECT_EQ(count->integer(0), 2);
 }
 
 }

@@ -146,9 +146,13 @@ TEST_F(MainWindowTest, FailingHandlerBeepsAndTellsTheHelpLine)
         EXPECT_NE(help.find("SCHEDULE"), std::string::npos) << "the engine's message: " << help;
     }
     {
+        // Without a help line of its own, the main window's status line.
         FailurePanel panel(false);
         driver.click(panel.button);
         EXPECT_EQ(driver.beeps(), 2);
+        const std::string status = frmBrevolt().lblStatus.caption();
+        EXPECT_EQ(status.rfind("The database refused: ", 0), 0u) << status;
+        EXPECT_NE(status.find("SCHEDULE"), std::string::npos) << status;
     }
     // The program goes on.
     driver.move(frmMode().picMode3);

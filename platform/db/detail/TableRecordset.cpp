@@ -16,18 +16,21 @@ namespace db::detail {
 namespace {
 
 // The engine's rule for a column's declared type: a type naming INT, REAL,
-// FLOA, DOUB or none of CHAR, CLOB, TEXT, BLOB stores numbers.
-bool is_numeric_type(std::string type)
+// FLOA, DOUB or none of CHAR, CLOB, TEXT, BLOB stores numbers; CHAR, CLOB or
+// TEXT stores text; BLOB or no type at all stores each value as it is given.
+TableRecordset::Storage storage_of_type(std::string type)
 {
+    using Storage = TableRecordset::Storage;
     std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
     auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
     if (has("INT"))
-        return true;
-    if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.empty())
-        return false;
-    return true;
+        return Storage::Number;
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return Storage::Text;
+    if (has("BLOB") || type.empty())
+        return Storage::AsGiven;
+    return Storage::Number;
 }
-
 }
 
 TableRecordset::TableRecordset(std::shared_ptr<Database> database, std::string table)
@@ -37,7 +40,7 @@ TableRecordset::TableRecordset(std::shared_ptr<Database> database, std::string t
     sqlite3* handle = this->database()->handle();
     m_fetch = std::make_unique<Statement>(handle, "SELECT * FROM " + quoted(m_table) + " WHERE rowid = ?;");
     for (int i = 0; i < m_fetch->column_count(); ++i)
-        m_columns.push_back({ m_fetch->column_name(i), is_numeric_type(m_fetch->column_decltype(i)) });
+        m_columns.push_back({ m_fetch->column_name(i), storage_of_type(m_fetch->column_decltype(i)) });
 
     Statement keys(handle, "SELECT rowid FROM " + quoted(m_table) + " ORDER BY rowid;");
     while (keys.step())
@@ -164,7 +167,7 @@ TableRecordset::Pending& TableRecordset::pending(const char* operation)
 void TableRecordset::do_set_text(int ordinal, const std::string& value)
 {
     Pending& p = pending("set_text");
-    if (m_columns[ordinal].is_numeric) {
+    if (m_columns[ordinal].storage == Storage::Number) {
         double number = 0;
         if (!parse_number(value, number))
             throw Error::misuse("\"" + value + "\" is not a number for the column " + m_columns[ordinal].name);
@@ -178,7 +181,7 @@ void TableRecordset::do_set_text(int ordinal, const std::string& value)
 void TableRecordset::do_set_integer(int ordinal, std::int16_t value)
 {
     Pending& p = pending("set_integer");
-    p.values[ordinal] = m_columns[ordinal].is_numeric ? Field::of_integer(value) : Field::of_text(std::to_string(value));
+    p.values[ordinal] = m_columns[ordinal].storage == Storage::Text ? Field::of_text(std::to_string(value)) : Field::of_integer(value);
     p.written[ordinal] = true;
 }
 

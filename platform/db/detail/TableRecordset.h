@@ -19,6 +19,10 @@ public:
 
     bool is_updatable() const override { return true; }
 
+    // What a column makes of a value written into it, by its declared type:
+    // a number, a text, or (no type) the value as the program gives it.
+    enum class Storage { Number, Text, AsGiven };
+
 protected:
     bool do_is_eof() const override { return m_position >= m_keys.size(); }
     void do_move_first() override;
@@ -44,7 +48,7 @@ private:
     };
     struct Column {
         std::string name;
-        bool is_numeric { false };
+        Storage storage { Storage::Text };
     };
     enum class EditMode { Edit, Add };
     struct Pending {
