@@ -186,6 +186,25 @@ TEST_F(PlayerWritesTest, TheCheckCoversEveryRowShownBeyondThirteen)
     EXPECT_EQ(frmRoster().grdRoster.col(), 1);
 }
 
+// Past the 16-bit range of gRow the check still reads every line: the name
+// of the very last one is a duplicate.
+TEST_F(PlayerWritesTest, TheCheckCoversARosterOfMoreThan32767Lines)
+{
+    constexpr int kLines = 32770;
+    sample::Tables tables;
+    tables.brevolt.reserve(kLines);
+    for (int i = 0; i < kLines; ++i)
+        tables.brevolt.push_back({ "Alpha League", "Hawks", "P" + std::to_string(i), { static_cast<std::int16_t>(30000 - i) } });
+    open_main_window(tables);
+    load(1, "Alpha League", "Hawks");
+    ASSERT_EQ(frmRoster().grdRoster.cell(kLines - 1, 1), "P" + std::to_string(kLines - 1));
+    open_for_adding();
+    panel().txtName.set_text("P" + std::to_string(kLines - 1));
+    driver.click(panel().picDone);
+    EXPECT_EQ(panel().lblHelp.caption(), "Player already exists...");
+    EXPECT_EQ(rows("BREVOLT").size(), static_cast<std::size_t>(kLines));
+}
+
 TEST_F(PlayerWritesTest, ChangeWritesTheViewedRecord)
 {
     load(1, "Alpha League", "Hawks");

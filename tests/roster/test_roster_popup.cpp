@@ -113,6 +113,31 @@ TEST_F(RosterPopupTest, AMouseUpOverANamePopsUpTheMenuWithThatName)
     }
 }
 
+// A click on the scroll bar of a long roster scrolls it and picks nothing:
+// no popup with the name picked before.
+TEST_F(RosterPopupTest, AScrollBarClickPicksNothing)
+{
+    sample::Tables tables;
+    for (int i = 0; i < 20; ++i)
+        tables.brevolt.push_back({ "Alpha League", "Hawks", "P" + std::to_string(i), { static_cast<std::int16_t>(900 - i) } });
+    open_main_window(tables);
+    load(1, "Alpha League", "Hawks");
+    ui::Grid& grid = frmRoster().grdRoster;
+    ASSERT_TRUE(grid.has_scroll_bar());
+    pick(0);
+    ASSERT_EQ(open_popup(), &frmBrevolt().mnuRoster);
+    driver.choose_menu("mnuExit2");
+    host.close_popup();
+
+    const ui::Rect bar = grid.scroll_bar_rect();
+    for (const int button : { ui::LeftButton, ui::RightButton }) {
+        driver.click(grid, button, 0, ui::Point { bar.left + bar.width / 2, bar.bottom() - 60 });
+        EXPECT_EQ(open_popup(), nullptr);
+    }
+    EXPECT_EQ(grid.top_row(), 2);
+    EXPECT_EQ(frmBrevolt().mnuMirtand.caption(), "P0");
+}
+
 TEST_F(RosterPopupTest, InPlayerModeTheChosenNameIsTheLeague)
 {
     load(3, "", "", "Al");

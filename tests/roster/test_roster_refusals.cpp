@@ -4,6 +4,7 @@
 
 #include "tests/roster/RosterActionFixture.h"
 
+#include "platform/db/Database.h"
 #include "platform/ui/ComboBox.h"
 #include "roster/FrmTools.h"
 #include "shell/Failures.h"
@@ -80,6 +81,26 @@ TEST_F(RosterRefusalTest, ARefusedPostingLeavesTheQuestionOpenAndNoGetsOut)
     EXPECT_FALSE(frmRoster().picSure.is_visible());
     EXPECT_TRUE(frmRoster().grdRoster.is_shown());
     EXPECT_TRUE(frmRoster().grdRoster.is_enabled());
+}
+
+// Once the engine takes the posting it refused, the help line no longer
+// says it refused.
+TEST_F(RosterRefusalTest, APostingThatGoesThroughAfterARefusalClearsIt)
+{
+    const auto file = db::Database::open(database_path().string());
+    file->execute("CREATE TRIGGER no_updates BEFORE UPDATE ON BREVOLT BEGIN SELECT RAISE(ABORT, 'not now'); END;");
+    act(0, "mnuUplayer");
+    driver.click(frmRoster().lblUAB);
+    driver.click(frmRoster().btnCancel);
+    driver.click(frmRoster().btnYes);
+    ASSERT_EQ(frmRoster().lblHelp.caption(), "The database refused: not now");
+    ASSERT_TRUE(frmRoster().picSure.is_shown());
+
+    file->execute("DROP TRIGGER no_updates;");
+    driver.click(frmRoster().btnYes);
+    EXPECT_EQ(rows("BREVOLT")[0].number(sample::kAB), 11);
+    EXPECT_EQ(frmRoster().lblHelp.caption(), "");
+    EXPECT_FALSE(frmRoster().picSure.is_visible());
 }
 
 TEST_F(RosterRefusalTest, ARefusedRemovalKeepsTheRoster)

@@ -4,6 +4,8 @@
 
 #include "tests/roster/RosterActionFixture.h"
 
+#include "roster/FrmTools.h"
+
 #include <string>
 #include <vector>
 
@@ -266,6 +268,55 @@ TEST_F(UpdateRowTest, TheConfirmButtonAsksIsThisCorrect)
     // The counters answer no more.
     click(cntAB, L);
     EXPECT_EQ(r.count(cntAB), 2);
+}
+// Leaving the roster while a batch is entered or asked about (Done, the
+// roster tools' Change) drops the batch as No does: nothing is written and
+// the next roster starts idle.
+TEST_F(UpdateRowTest, LeavingTheRosterEndsTheUpdate)
+{
+    enum class Way { DonePicture, DoneCaption, ChangeTeam };
+    const struct {
+        const char* name;
+        Way way;
+        bool asked;
+    } cases[] {
+        { "Done while entering", Way::DonePicture, false },
+        { "Done's caption while asking", Way::DoneCaption, true },
+        { "the tools' Change while asking", Way::ChangeTeam, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmRoster& r = frmRoster();
+        const std::vector<sample::Row> before = rows("BREVOLT");
+        reach(cntAB, 3);
+        if (c.asked)
+            driver.click(r.btnCancel);
+        switch (c.way) {
+        case Way::DonePicture: driver.click(r.picDone, L, 0, ui::Point { 900, 100 }); break;
+        case Way::DoneCaption: driver.click(r.lblDone); break;
+        case Way::ChangeTeam:
+            driver.click(r.lblTools);
+            driver.click(frmTools().picT3, L, 0, ui::Point { 300, 30 });
+            break;
+        }
+        ASSERT_FALSE(r.is_visible());
+        load(1, "Alpha League", "Hawks");
+
+        EXPECT_EQ(rows("BREVOLT"), before);
+        EXPECT_TRUE(r.is_enabled());
+        EXPECT_FALSE(r.picUpdate.is_enabled());
+        EXPECT_EQ(r.picUpdate.back_colour(), ui::colour::LightGrey);
+        EXPECT_FALSE(r.picSure.is_visible());
+        EXPECT_TRUE(r.grdRoster.is_shown());
+        EXPECT_TRUE(r.grdRoster.is_enabled());
+        EXPECT_EQ(r.grdRoster.height(), 2520);
+        EXPECT_EQ(r.lblH.caption(), "H");
+        EXPECT_EQ(r.lblH.left(), 3780);
+        EXPECT_EQ(r.count(cntAB), 0);
+        // The next Update Player starts from nothing.
+        act(0, "mnuUplayer");
+        EXPECT_EQ(shown(cntAB), "0");
+    }
 }
 
 }

@@ -247,6 +247,27 @@ TEST_F(CreateLeagueTest, ARefusedCreateWritesNothing)
     EXPECT_EQ(rows("BREVOLT").size(), 1u);
 }
 
+// The engine refusing the third of three new rows, part-way through the
+// create, leaves the first two out of the file too.
+TEST_F(CreateLeagueTest, ACreateRefusedPartWayWritesNothing)
+{
+    app.on_handler_error = [](ui::Control*, const std::exception&) { ui::beep(); };
+    {
+        auto file = db::Database::open(database_path().string());
+        file->execute("CREATE TRIGGER third_refused BEFORE INSERT ON BREVOLT WHEN new.TEAMNAME = 'Owls' "
+                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    }
+    open(1);
+    driver.type("Gamma");
+    // Added in sorted order: Bats, Cats, Owls.
+    add_entries({ "Owls", "Bats", "Cats" });
+    const auto before = rows("BREVOLT");
+    driver.click(panel().btnStar);
+    EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_EQ(rows("BREVOLT"), before);
+    EXPECT_FALSE(panel().picSure.is_visible());
+}
+
 // The file's numbers declared without a default: every added row still
 // holds 0, as a number, in each rate and count.
 TEST_F(CreateLeagueTest, NewRowsHoldZerosWhereTheFileGivesNoDefault)
