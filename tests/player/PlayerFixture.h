@@ -89,6 +89,16 @@ protected:
         app.run_posted();
     }
 
+    // The small file's roster of `mode`: Alpha League's Hawks (1), the coach
+    // team Cubs in Alpha League (2), Joe Example's career (3).
+    void load_mode(int mode)
+    {
+        if (mode == 3)
+            load(3, "", "", "Joe Example");
+        else
+            load(mode, "Alpha League", mode == 1 ? "Hawks" : "Cubs");
+    }
+
     // The roster tools' Add, as the user reaches it: the roster window's
     // Roster button, then the Add tile.
     void open_for_adding()

@@ -71,10 +71,7 @@ TEST_F(PlayerPanelTest, ActivationFollowsTheModeEveryTime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        if (c.mode == 3)
-            load(3, "", "", "Joe Example");
-        else
-            load(c.mode, "Alpha League", c.mode == 1 ? "Hawks" : "Cubs");
+        load_mode(c.mode);
         open_for_adding();
         EXPECT_EQ(panel().lblHeader.caption(), c.header);
         EXPECT_EQ(panel().lblEnterName.caption(), c.name_caption);
@@ -98,10 +95,7 @@ TEST_F(PlayerPanelTest, ActivationShowsTheTeamChooserOnlyOutsidePlayerMode)
     };
     for (const Case c : { Case { 1, true }, Case { 3, false }, Case { 2, true } }) {
         SCOPED_TRACE(c.mode);
-        if (c.mode == 3)
-            load(3, "", "", "Joe Example");
-        else
-            load(c.mode, "Alpha League", c.mode == 1 ? "Hawks" : "Cubs");
+        load_mode(c.mode);
         frmTeamRoster().hide();
         app.run_posted();
         open_for_adding();
