@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pk {
 
@@ -29,12 +30,14 @@ std::string format_thousandths(std::int64_t v);
 // Column 0 of grid row `row` (1-based): "01" to "09", then "10", "11", ...
 std::string entry_number_text(int row);
 
-// The text with its letters a to z upper-cased (titles and team columns);
-// other characters stay as they are.
-std::string upper_cased(std::string text);
+// The UTF-8 text with every letter upper-cased ("Z\u00fcrich" "Z\u00dcRICH"), the
+// same on every host whatever its locale (titles and team columns). A letter
+// without a single upper-case letter of its own (\u00df) stays, and so does
+// every byte that is not part of a well-formed character.
+std::string upper_cased(std::string_view text);
 
-// Column 2: the first three characters of the team, upper-cased.
-std::string team_abbreviation(const std::string& team);
+// Column 2: the first three characters of the team, not bytes, upper-cased.
+std::string team_abbreviation(std::string_view team);
 
 // ---- 2. Team rates ---------------------------------------------------------
 

@@ -53,8 +53,7 @@ struct AccoladeQuery {
 AccoladeQuery accolade_query();
 
 // The leaders view's title for a league: "ACCOLADE - " and the league's name,
-// its letters a to z upper-cased as the roster's title is (other characters
-// stay as they are, whatever the host's locale).
+// upper-cased as the roster's title is.
 std::string accolade_title(std::string_view league);
 
 // Sets the leaders grid to 24 rows and empties every cell of them.

@@ -66,11 +66,57 @@ TEST(FillTexts, EntryNumbersAndTeamAbbreviations)
         { "Ox", "OX" },
         { "", "" },
         { "O'Neil Oaks", "O'N" },
-        // Three characters of a name in UTF-8, not three bytes.
-        { "\xC3\xA9lan", "\xC3\xA9LA" },
+        // Three characters, not three bytes, upper-cased after the cut.
+        { "\u00e9toiles", "\u00c9TO" },            // 2-byte first
+        { "Ke\u00e9ler", "KE\u00c9" },             // 2-byte third
+        { "ab\u20acde", "AB\u20ac" },              // 3-byte third
+        { "\u0436\u0443\u043a\u0438", "\u0416\u0423\u041a" }, // Cyrillic
+        { "a\U0001D400bc", "A\U0001D400B" },       // 4-byte second
+        { "\u00dfab", "\u00dfAB" },
+        // A stray byte is one character of its own; a cut sequence too.
+        { "\xFF" "abc", "\xFF" "AB" },
+        { "ab\xC3", "AB\xC3" },
     };
     for (const Team& t : teams)
         EXPECT_EQ(team_abbreviation(t.team), t.abbreviation) << t.team;
+}
+
+// Titles and team columns upper-case every letter, not only a to z, the same
+// whatever the host's locale, and keep the text valid UTF-8.
+TEST(FillTexts, UpperCasingEveryLetter)
+{
+    struct Case {
+        const char* text;
+        const char* upper;
+    };
+    const Case cases[] {
+        { "Tellumvale League - Hawks", "TELLUMVALE LEAGUE - HAWKS" },
+        { "Mo's 2nd League", "MO'S 2ND LEAGUE" },
+        { "", "" },
+        { "Z\u00fcrich League", "Z\u00dcRICH LEAGUE" },
+        { "Zo\u00eb", "ZO\u00cb" },
+        { "\u00e0\u00e7\u00f1\u00f8\u00fe\u00ff", "\u00c0\u00c7\u00d1\u00d8\u00de\u0178" }, // \u00ff's capital lies outside Latin-1
+        { "\u0142\u00f3d\u017a", "\u0141\u00d3D\u0179" },
+        { "\u03b1\u03b2\u03c9\u03c2", "\u0391\u0392\u03a9\u03a3" }, // final sigma too
+        { "\u0436\u0451", "\u0416\u0401" },
+        { "\u0250", "\u2c6f" },                 // two bytes become three
+        { "\u0131", "I" },                       // dotless i becomes one byte
+        { "\U00010428", "\U00010400" },          // Deseret, four bytes
+        // No single upper-case letter of its own: stays.
+        { "Stra\u00dfe", "STRA\u00dfE" },
+        // Upper case, digits, signs and CJK stay.
+        { "\u00c9\u20ac\u6771\u4eac 9", "\u00c9\u20ac\u6771\u4eac 9" },
+        // Bytes outside a well-formed character pass through as they stand.
+        { "a\xFF" "b", "A\xFF" "B" },
+        { "a\x80\xBF" "b", "A\x80\xBF" "B" },   // stray continuation bytes
+        { "\xC3\xA9\xC3", "\xC3\x89\xC3" },     // a cut sequence at the end
+        { "\xC3(", "\xC3(" },                     // a lead byte without its follower
+        { "\xC0\xA1", "\xC0\xA1" },              // overlong '!'
+        { "\xED\xA0\x80", "\xED\xA0\x80" },     // a surrogate
+        { "\xF4\x90\x80\x80", "\xF4\x90\x80\x80" }, // beyond U+10FFFF
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(upper_cased(c.text), c.upper) << c.text;
 }
 
 TEST(TeamRates, WholeThousandthsAreExactAndCut)

@@ -1,14 +1,18 @@
 #pragma once
 
 // A headless run of the program on a small file, with the leaders view opened
-// as the chooser's Accolade load opens it.
+// by the chooser's Accolade load.
 
 #include "data/LeadersFill.h"
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Grid.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
+#include "shell/FrmMode.h"
+#include "shell/FrmSelect.h"
+#include "shell/FrmSide.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +28,28 @@ using pktest::Numbers;
 
 class LeadersFixture : public pktest::ProgramFixture {
 protected:
-    // What the chooser's Accolade load does: order by AVG, best first, fill,
-    // and show the view when a player passes.
+    // The chooser's Accolade load of `league`, reached as the user reaches
+    // it: the Accolade badge and the tool panel's Load the first time, the
+    // view's Done first while it locks the chooser; then the name in the
+    // chooser's box and its Load button.
     void load(const std::string& league)
     {
-        gAccoladeSortColumn = "AVG";
-        gSortOrder = "Desc";
-        gLeagueName = league;
-        LISTACCOLADE();
-        if (rsAccolade->record_count() > 0)
-            frmAccolade().show();
+        FrmSide& side = frmSide();
+        if (!side.is_visible()) {
+            if (frmMode().is_visible()) {
+                driver.click(*frmMode().badge(3).picture);
+                driver.advance(10 * 35);
+            }
+            ASSERT_TRUE(frmSelect().is_visible());
+            driver.click(frmSelect().picTool1);
+            app.run_posted();
+        }
+        if (frmAccolade().is_visible())
+            driver.click(frmAccolade().lblDone);
+        ASSERT_TRUE(side.is_visible());
+        ASSERT_TRUE(side.btnStar.is_enabled());
+        side.cmbSelect.set_text(league);
+        driver.click(side.btnStar);
         app.run_posted();
     }
 

@@ -179,8 +179,9 @@ TEST_F(LeadersFillTest, TitleIsTheUpperCasedLeague)
         { "Tellumvale League", "ACCOLADE - TELLUMVALE LEAGUE" },
         { "Mo's League", "ACCOLADE - MO'S LEAGUE" },
         { "Nowhere League", "ACCOLADE - NOWHERE LEAGUE" },
-        // Only a to z change: the bytes of a UTF-8 letter stay as they are.
-        { "Zo\u00eb League", "ACCOLADE - ZO\u00eb LEAGUE" },
+        // Every letter, not only a to z.
+        { "Zo\u00eb League", "ACCOLADE - ZO\u00cb LEAGUE" },
+        { "Z\u00fcrich League", "ACCOLADE - Z\u00dcRICH LEAGUE" },
     };
     open_main_window({ .brevolt = {
                 player("Tellumvale League", "Hawks", "Al Abbott"),

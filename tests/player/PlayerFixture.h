@@ -1,8 +1,8 @@
 #pragma once
 
 // The player panel on a small file: the main window up, a roster loaded and
-// filled as the choosers load it, and the panel opened as its two openers
-// open it (the roster tools' Add, View Player from the roster popup).
+// filled as the choosers load it, and the panel opened by its two openers
+// (the roster tools' Add, View Player from the roster popup).
 
 #include "data/Fills.h"
 #include "data/modData.h"
@@ -11,8 +11,11 @@
 #include "player/FrmAddPlayer.h"
 #include "player/ViewPlayer.h"
 #include "roster/FrmRoster.h"
+#include "roster/FrmTools.h"
 #include "shell/Failures.h"
 #include "shell/FrmBrevolt.h"
+#include "shell/FrmMode.h"
+#include "shell/FrmSelect.h"
 #include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
 #include "tests/support/ProgramFixture.h"
@@ -61,6 +64,15 @@ protected:
         if (!frmBrevolt().is_visible())
             open_main_window(small_tables());
         app.on_handler_error = [](ui::Control* source, const std::exception& e) { report_failure(source, e); };
+        // A mode's fade leaves the tool panel in the mode panel's place; a
+        // mode panel on view would reset gMode whenever it is uncovered.
+        if (frmMode().is_visible()) {
+            frmMode().hide();
+            frmSelect().move(15, 15);
+            frmSelect().show();
+            frmSelect().set_enabled(false);
+            app.run_posted();
+        }
         gMode = static_cast<std::int16_t>(mode);
         gLeagueName = league;
         gTeamName = team;
@@ -78,23 +90,27 @@ protected:
         app.run_posted();
     }
 
-    // The roster tools' Add: the add layout, the panel placed and shown, the
-    // roster window locked with its grid mid grey.
+    // The small file's roster of `mode`: Alpha League's Hawks (1), the coach
+    // team Cubs in Alpha League (2), Joe Example's career (3).
+    void load_mode(int mode)
+    {
+        if (mode == 3)
+            load(3, "", "", "Joe Example");
+        else
+            load(mode, "Alpha League", mode == 1 ? "Hawks" : "Cubs");
+    }
+
+    // The roster tools' Add, as the user reaches it: the roster window's
+    // Roster button, then the Add tile.
     void open_for_adding()
     {
-        FrmAddPlayer& p = frmAddPlayer();
-        p.lblDone.set_caption("Done");
-        gEditExisting = 0;
-        p.picAnother.show();
-        p.picBack.set_left(3150);
-        for (ui::TextBox* box : { &p.txtHome, &p.txtWork, &p.txtName, &p.txtTeam, &p.txtAddress })
-            box->set_text({});
-        p.txtName.set_enabled(true);
-        p.move(3065, 3700);
-        p.show();
-        frmRoster().set_enabled(false);
-        frmRoster().grdRoster.set_fore_colour(ui::colour::MidGrey);
+        driver.click(frmRoster().picTools, ui::LeftButton, 0, ui::Point { 900, 100 });
         app.run_posted();
+        ASSERT_TRUE(frmTools().is_visible());
+        // On the tile, left of its caption.
+        driver.click(frmTools().picT1, ui::LeftButton, 0, ui::Point { 300, 30 });
+        app.run_posted();
+        ASSERT_TRUE(panel().is_visible());
     }
 
     // View Player on the first roster line that shows `name`, as the user

@@ -71,10 +71,7 @@ TEST_F(PlayerPanelTest, ActivationFollowsTheModeEveryTime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        if (c.mode == 3)
-            load(3, "", "", "Joe Example");
-        else
-            load(c.mode, "Alpha League", c.mode == 1 ? "Hawks" : "Cubs");
+        load_mode(c.mode);
         open_for_adding();
         EXPECT_EQ(panel().lblHeader.caption(), c.header);
         EXPECT_EQ(panel().lblEnterName.caption(), c.name_caption);
@@ -89,15 +86,22 @@ TEST_F(PlayerPanelTest, ActivationFollowsTheModeEveryTime)
     }
 }
 
+// The team chooser starts hidden here, so that only the activation can show it.
 TEST_F(PlayerPanelTest, ActivationShowsTheTeamChooserOnlyOutsidePlayerMode)
 {
-    load(3, "", "", "Joe Example");
-    open_for_adding();
-    EXPECT_FALSE(frmTeamRoster().is_visible());
-    driver.click(panel().picBack);
-    load(1, "Alpha League", "Hawks");
-    open_for_adding();
-    EXPECT_TRUE(frmTeamRoster().is_visible());
+    struct Case {
+        int mode;
+        bool shown;
+    };
+    for (const Case c : { Case { 1, true }, Case { 3, false }, Case { 2, true } }) {
+        SCOPED_TRACE(c.mode);
+        load_mode(c.mode);
+        frmTeamRoster().hide();
+        app.run_posted();
+        open_for_adding();
+        EXPECT_EQ(frmTeamRoster().is_visible(), c.shown);
+        driver.click(panel().picBack);
+    }
 }
 
 TEST_F(PlayerPanelTest, ReturningToTheOpenPanelMovesTheFocusAgain)

@@ -1,8 +1,7 @@
 #pragma once
 
 // The started program on a small file, with the load and remove chooser
-// opened for a mode and a tool as the tool panel opens it: title, button
-// caption and prompt written, the list filled, the tool panel locked.
+// opened for a mode and a tool through the mode panel and the tool panel.
 
 #include "tests/shell/ShellFixture.h"
 
@@ -85,52 +84,25 @@ protected:
         }
     }
 
-    // The chooser as the tool panel leaves it for (mode, tool), listing what
-    // the tool panel lists.
+    // The chooser as the tool panel opens it: the mode chosen on its badge,
+    // then Load (tool 1) or Remove (tool 3) pressed and released on the tool
+    // panel, which writes the chooser's captions and list and locks itself.
     void open_chooser(int mode, int tool)
     {
-        static const Names by_mode[] { league_list(), coach_list(), player_list(), league_list() };
-        open_chooser(mode, tool, tool == 1 ? by_mode[mode - 1] : remove_list(mode));
+        choose_mode(mode);
+        FrmSelect& tools = frmSelect();
+        ASSERT_TRUE(tools.is_visible());
+        ASSERT_TRUE(tools.is_enabled());
+        driver.click(tool == 1 ? tools.picTool1 : tools.picTool3);
+        app.run_posted();
+        ASSERT_TRUE(frmSide().is_visible());
     }
 
-    // The same, listing `names`.
+    // The same, for a test that relies on the chooser listing `names`.
     void open_chooser(int mode, int tool, const Names& names)
     {
-        struct Captions {
-            const char* title;
-            const char* prompt;
-        };
-        static const Captions load[] {
-            { "LOAD LEAGUE", "Please select League..." },
-            { "LOAD TEAM", "Please Select Team..." },
-            { "LOAD PLAYER", "Please Select Player..." },
-            { "LOAD LEAGUE", "Please select League..." },
-        };
-        static const Captions remove[] {
-            { "Remove League", "Please select League..." },
-            { "Remove Team", "Please select Team..." },
-            { "Remove Player", "Please select Player..." },
-        };
-        gMode = static_cast<std::int16_t>(mode);
-        gTool = static_cast<std::int16_t>(tool);
-        const Captions& captions = tool == 1 ? load[mode - 1] : remove[mode - 1];
-
-        FrmSide& side = frmSide();
-        side.lblZero.set_caption(captions.title);
-        side.btnStar.set_caption(tool == 1 ? "Load" : "Remove");
-        side.lblOne.set_caption(captions.prompt);
-        side.cmbSelect.clear();
-        for (const std::string& name : names)
-            side.cmbSelect.add_item(name);
-        // The tool panel in the mode panel's place, as the mode's fade leaves it.
-        frmMode().hide();
-        frmSelect().move(15, 15);
-        frmSelect().show();
-        frmSelect().set_enabled(false);
-        side.move(105, 1725);
-        side.show();
-        side.set_enabled(true);
-        app.run_posted();
+        open_chooser(mode, tool);
+        EXPECT_EQ(frmSide().cmbSelect.items(), names);
     }
 
     // The user clicks into the box's text and types `text` there.

@@ -81,12 +81,12 @@ TEST_F(ChooserTest, OtherKeysReleasedInTheBoxDoNothing)
 
 TEST_F(ChooserTest, EmptyTextBeepsAndFocusesTheBox)
 {
-    open_chooser(1, 3, { "Harbor League" });
+    open_chooser(1, 3);
     driver.click(frmSide().btnStar);
     EXPECT_EQ(driver.beeps(), 1);
     EXPECT_EQ(app.focused(), &frmSide().cmbSelect);
     EXPECT_FALSE(frmSide().picSure.is_visible());
-    EXPECT_EQ(frmSide().cmbSelect.items(), Names { "Harbor League" });
+    EXPECT_EQ(frmSide().cmbSelect.items(), remove_list(1));
 }
 
 TEST_F(ChooserTest, LeagueAndCoachTeamLoadsHandOnToTheTeamChooser)

@@ -7,11 +7,15 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Label.h"
 #include "resources/Pictures.h"
+#include "resources/ResourcePath.h"
 #include "shell/Failures.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmMode.h"
 
+#include <QImage>
+
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,12 +110,40 @@ TEST_F(MainWindowTest, RosterMenuIsHiddenWithItsEntries)
         (std::vector<std::string> { "&Update Player", "-", "&View Player", "-", "&Remove Player" }));
 }
 
+// Forty pictures, each its own: 1 to 36 the 80 x 80 badge frames, each
+// badge's nine frames paler one by one, 37 to 40 the 84 x 14 button faces.
 TEST_F(MainWindowTest, PictureListHoldsTheFortyPicturesByNumber)
 {
     const ui::ImageList& pearls = frmBrevolt().imgListPearl;
     ASSERT_EQ(pearls.count(), 40);
-    for (int n : { 1, 9, 10, 36, 37, 40 })
-        EXPECT_EQ(pearls.picture(n), pictures::pearl(n)) << n;
+    std::set<std::string> keys;
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        const ui::Picture picture = pearls.picture(n);
+        EXPECT_TRUE(keys.insert(picture.key).second) << "a picture listed twice";
+        const bool badge = n <= 36;
+        EXPECT_EQ(picture.width_px, badge ? 80 : 84);
+        EXPECT_EQ(picture.height_px, badge ? 80 : 14);
+    }
+    const auto mean_luminance = [](const ui::Picture& picture) {
+        const QImage image(pictures::resource_path(picture));
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                sum += 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+            }
+        }
+        return image.isNull() ? -1.0 : sum / (image.width() * image.height());
+    };
+    for (int mode = 1; mode <= 4; ++mode) {
+        double before = -1.0;
+        for (int frame = 1; frame <= 9; ++frame) {
+            const double now = mean_luminance(pearls.picture(9 * (mode - 1) + frame));
+            EXPECT_GT(now, before) << "mode " << mode << " frame " << frame << " is not paler than the one before";
+            before = now;
+        }
+    }
 }
 
 // A panel of its own for the failure report: a help line, a button whose

@@ -24,6 +24,29 @@ protected:
     }
 
     std::array<std::int16_t, 4> fade_flags() const { return { gFadeLeague, gFadeCoach, gFadePlayer, gFadeAccolade }; }
+
+    // A press and release on the badge of `chosen`, then the fade tick by
+    // tick: frames 1 to 9 of the other three badges on the 35 ms clock, the
+    // tool panel on the tenth tick.
+    void press_and_watch_the_fade(int chosen)
+    {
+        FrmMode& mode = frmMode();
+        driver.press(*mode.badge(chosen - 1).picture);
+        driver.release(*mode.badge(chosen - 1).picture);
+        for (int tick = 1; tick <= 9; ++tick) {
+            driver.advance(34);
+            ASSERT_FALSE(forms::is_loaded<FrmSelect>() && frmSelect().is_visible()) << "tick " << tick;
+            driver.advance(1);
+            for (int m = 1; m <= 4; ++m) {
+                const int expected = m == chosen ? 9 * (m - 1) + 1 : 9 * (m - 1) + tick;
+                EXPECT_EQ(mode.badge(m - 1).picture->picture(), pictures::pearl(expected))
+                    << "badge " << m << " tick " << tick;
+            }
+        }
+        EXPECT_TRUE(mode.is_visible());
+        EXPECT_FALSE(forms::is_loaded<FrmSelect>() && frmSelect().is_visible());
+        driver.advance(35);
+    }
 };
 
 // What a hovered badge shows.
@@ -187,22 +210,7 @@ TEST_F(ModePanelTest, FadeShowsTheFramesOnTheClockThenTheToolPanel)
         SCOPED_TRACE("mode " + std::to_string(chosen));
         restart();
         FrmMode& mode = frmMode();
-        driver.press(*mode.badge(chosen - 1).picture);
-        driver.release(*mode.badge(chosen - 1).picture);
-        for (int tick = 1; tick <= 9; ++tick) {
-            driver.advance(34);
-            ASSERT_FALSE(frmSelect().is_visible());
-            driver.advance(1);
-            for (int m = 1; m <= 4; ++m) {
-                const int expected = m == chosen ? 9 * (m - 1) + 1 : 9 * (m - 1) + tick;
-                EXPECT_EQ(mode.badge(m - 1).picture->picture(), pictures::pearl(expected))
-                    << "badge " << m << " tick " << tick;
-            }
-        }
-        EXPECT_TRUE(mode.is_visible());
-        EXPECT_FALSE(forms::is_loaded<FrmSelect>() && frmSelect().is_visible());
-
-        driver.advance(35);
+        press_and_watch_the_fade(chosen);
         EXPECT_FALSE(mode.is_visible());
         EXPECT_FALSE(mode.tmrPearl.is_enabled());
         ASSERT_TRUE(frmSelect().is_visible());
@@ -218,6 +226,20 @@ TEST_F(ModePanelTest, FadeShowsTheFramesOnTheClockThenTheToolPanel)
         EXPECT_TRUE(mode.picMode5.is_visible());
         EXPECT_EQ(mode.picMode5.picture(), pictures::quit());
         EXPECT_TRUE(mode.lblQuit.is_visible());
+    }
+}
+
+// Back shows the mode panel again, whose paint starts the next fade afresh.
+TEST_F(ModePanelTest, AfterBackTheNextChoiceFadesFromTheFirstFrame)
+{
+    for (const int chosen : { 1, 3, 3, 4 }) {
+        SCOPED_TRACE("mode " + std::to_string(chosen));
+        press_and_watch_the_fade(chosen);
+        ASSERT_TRUE(frmSelect().is_visible());
+        EXPECT_FALSE(frmMode().is_visible());
+        driver.click(frmSelect().picTool4);
+        app.run_posted();
+        ASSERT_TRUE(frmMode().is_visible());
     }
 }
 

@@ -180,6 +180,24 @@ TEST_F(MouseTest, ASecondPressOnAControlDisabledSinceTheFirstDoesNothing)
     }
 }
 
+// A second button released over the control while the left is held raises
+// no Click; the left button's release then raises the one Click.
+TEST_F(MouseTest, ASecondButtonReleasedOverTheControlRaisesNoClick)
+{
+    for (const int second : { ui::RightButton, ui::MiddleButton }) {
+        SCOPED_TRACE(second);
+        log.clear();
+        driver.press(picTool, ui::LeftButton);
+        driver.press(picTool, second);
+        driver.release(picTool, second);
+        const std::string n = std::to_string(second);
+        EXPECT_EQ(log, (Log { "picTool Down1", "picTool Down" + n, "picTool Up" + n }));
+        EXPECT_EQ(app.captured(), &picTool);
+        driver.release(picTool, ui::LeftButton);
+        EXPECT_EQ(log, (Log { "picTool Down1", "picTool Down" + n, "picTool Up" + n, "picTool Up1", "picTool Click" }));
+    }
+}
+
 TEST_F(MouseTest, DoubleClickRaisesDblClickAfterTheSecondClick)
 {
     driver.dbl_click(picTool);
