@@ -6,7 +6,6 @@
 //   1. The database file
 //   2. Program-wide variables
 //   3. Open routines
-//   4. Roster and leaders fills (declared in data/Fills.h and data/LeadersFill.h)
 //
 // Every variable starts at 0, the empty text or no object, and keeps what the
 // panels last wrote into it for the whole run. Integers are 16-bit.
@@ -162,11 +161,3 @@ void OPENLEAGUETEAMS();
 void OPENLISTS();
 
 }
-
-// ---- 4. Roster and leaders fills -------------------------------------------
-//
-// CLRROSTER, LISTLEAGUE, LISTCOACH, LISTPLAYER and FormatRate (data/Fills.h)
-// and CLRACCOLADE and LISTACCOLADE (data/LeadersFill.h) belong to this module
-// too; they are included here so that a panel needs this header alone.
-#include "data/Fills.h"
-#include "data/LeadersFill.h"

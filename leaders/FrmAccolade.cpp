@@ -1,12 +1,12 @@
 #include "leaders/FrmAccolade.h"
 
-#include "data/LeadersFill.h"
 #include "data/modData.h"
+#include "leaders/LeadersFill.h"
 #include "resources/Pictures.h"
-#include "shell/FrmBrevolt.h"
-#include "shell/PanelLook.h"
-#include "shell/FrmSide.h"
 #include "shell/Forms.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/FrmSide.h"
+#include "shell/PanelLook.h"
 
 #include <string>
 #include <string_view>

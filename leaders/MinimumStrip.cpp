@@ -1,6 +1,6 @@
 #include "leaders/MinimumStrip.h"
 
-#include "data/Fills.h"
+#include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
 

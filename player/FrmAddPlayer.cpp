@@ -1,6 +1,5 @@
 #include "player/FrmAddPlayer.h"
 
-#include "data/Fills.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageList.h"
@@ -8,12 +7,13 @@
 #include "platform/ui/TextLayout.h"
 #include "resources/Pictures.h"
 #include "roster/FrmRoster.h"
+#include "roster/RosterFills.h"
 #include "roster/RosterLine.h"
 #include "shell/Failures.h"
-#include "shell/FrmBrevolt.h"
-#include "shell/PanelLook.h"
-#include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/FrmTeamRoster.h"
+#include "shell/PanelLook.h"
 
 #include <string>
 

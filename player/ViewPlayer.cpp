@@ -1,14 +1,14 @@
 #include "player/ViewPlayer.h"
 
-#include "data/Fills.h"
+#include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Menu.h"
 #include "player/FrmAddPlayer.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterLine.h"
-#include "shell/FrmBrevolt.h"
 #include "shell/Forms.h"
+#include "shell/FrmBrevolt.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "roster/FrmRoster.h"
 
-#include "data/Fills.h"
+#include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Application.h"
@@ -9,12 +9,13 @@
 #include "resources/Pictures.h"
 #include "roster/ChooserReturn.h"
 #include "roster/FrmTools.h"
+#include "roster/RosterFills.h"
 #include "shell/Failures.h"
+#include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
-#include "shell/PanelLook.h"
 #include "shell/FrmSide.h"
 #include "shell/FrmTeamRoster.h"
-#include "shell/Forms.h"
+#include "shell/PanelLook.h"
 
 #include <algorithm>
 #include <cstdint>

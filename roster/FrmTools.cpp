@@ -1,16 +1,16 @@
 #include "roster/FrmTools.h"
 
-#include "data/Fills.h"
 #include "data/modData.h"
 #include "platform/db/Recordset.h"
 #include "player/FrmAddPlayer.h"
 #include "resources/Pictures.h"
 #include "roster/ChooserReturn.h"
 #include "roster/FrmRoster.h"
+#include "roster/RosterFills.h"
+#include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSide.h"
 #include "shell/FrmTeamRoster.h"
-#include "shell/Forms.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,17 +1,18 @@
 #include "shell/FrmSide.h"
 
-#include "data/LeadersFill.h"
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
+#include "leaders/LeadersFill.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Application.h"
 #include "roster/FrmRoster.h"
+#include "roster/RosterFills.h"
 #include "shell/ChooserLayout.h"
 #include "shell/Failures.h"
+#include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmTeamRoster.h"
-#include "shell/Forms.h"
 
 #include <algorithm>
 #include <cstdint>

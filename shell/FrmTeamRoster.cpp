@@ -2,11 +2,12 @@
 
 #include "data/modData.h"
 #include "roster/FrmRoster.h"
+#include "roster/RosterFills.h"
 #include "shell/ChooserLayout.h"
+#include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmSide.h"
-#include "shell/Forms.h"
 
 namespace pk {
 

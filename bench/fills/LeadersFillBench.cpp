@@ -6,9 +6,9 @@
 // fill runs headless, into the leaders view of a program that is not shown.
 
 #include "bench/support/Bench.h"
-#include "data/LeadersFill.h"
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
+#include "leaders/LeadersFill.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Host.h"
 #include "shell/Forms.h"

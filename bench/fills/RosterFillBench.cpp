@@ -8,11 +8,11 @@
 // level from 1,000 to 100,000 rows shows the grid grows in linear time.
 
 #include "bench/support/Bench.h"
-#include "data/Fills.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Host.h"
 #include "roster/FrmRoster.h"
+#include "roster/RosterFills.h"
 #include "shell/Forms.h"
 #include "tools/sample/SampleDatabase.h"
 

@@ -1,7 +1,8 @@
 // The texts the fills write: FormatRate, entry numbers, team abbreviations,
 // and the team rates' exact whole thousandths and SLG text.
 
-#include "data/Fills.h"
+#include "data/Texts.h"
+#include "roster/RosterFills.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,10 @@
 // A headless run of the program on a small file, with the leaders view opened
 // by the chooser's Accolade load.
 
-#include "data/LeadersFill.h"
+#include "data/Texts.h"
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
+#include "leaders/LeadersFill.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Grid.h"
 #include "shell/Forms.h"

@@ -4,7 +4,6 @@
 // filled as the choosers load it, and the panel opened by its two openers
 // (the roster tools' Add, View Player from the roster popup).
 
-#include "data/Fills.h"
 #include "data/modData.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Menu.h"
@@ -12,12 +11,13 @@
 #include "player/ViewPlayer.h"
 #include "roster/FrmRoster.h"
 #include "roster/FrmTools.h"
+#include "roster/RosterFills.h"
 #include "shell/Failures.h"
+#include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmMode.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmTeamRoster.h"
-#include "shell/Forms.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <gtest/gtest.h>

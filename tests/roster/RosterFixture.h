@@ -4,11 +4,11 @@
 // the lists), the roster window shown for a mode as the choosers show it, and
 // the fills run as the choosers run them.
 
-#include "data/Fills.h"
 #include "data/modData.h"
 #include "roster/FrmRoster.h"
-#include "shell/FrmBrevolt.h"
+#include "roster/RosterFills.h"
 #include "shell/Forms.h"
+#include "shell/FrmBrevolt.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <gtest/gtest.h>

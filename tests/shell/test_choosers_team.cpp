@@ -3,6 +3,8 @@
 
 #include "tests/shell/ChooserFixture.h"
 
+#include "roster/RosterFills.h"
+
 #include <string>
 #include <vector>
 

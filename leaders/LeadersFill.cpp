@@ -1,6 +1,6 @@
-#include "data/LeadersFill.h"
+#include "leaders/LeadersFill.h"
 
-#include "data/Fills.h"
+#include "data/Texts.h"
 #include "leaders/FrmAccolade.h"
 #include "platform/db/Database.h"
 #include "platform/db/OrderBy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The leaders fill of modData: the leaders query over the league table and the
+// The leaders fill: the leaders query over the league table and the
 // writing of its rows into the leaders view (frmAccolade).
 
 #include "data/modData.h"
