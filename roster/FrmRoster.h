@@ -101,9 +101,16 @@ enum Counter : std::size_t {
 };
 
 // The roster window: one team's players (league building, Coach) or one
-// player's league lines (Player). The roster fills write its grid, title,
-// totals and entry count; a press and release on a statistic header orders
-// it by that column.
+// player's league lines (Player). The roster fills (RosterFills.h) write its
+// grid, title, totals and entry count; a press and release on a statistic
+// header orders it by that column. Its pieces, each in a file of its own:
+//
+//   FrmRoster.cpp      the window, its activation and the header ordering
+//   RosterPopup.cpp    the popup over a name and its items
+//   RosterButtons.cpp  the Roster and Done buttons and their faces
+//   UpdateRow.cpp      Update Player, the counters and the live rates
+//   Posting.cpp        "Is this correct?": Yes (FLLROSTER) and No
+//   RemovePlayer.cpp   Remove Player
 class FrmRoster final : public ui::Form {
 public:
     FrmRoster();
@@ -255,15 +262,22 @@ private:
     void lay_out_totals();
     void form_load();
 
+    // The handlers of each piece, wired once when the window is made.
+    void wire_popup();
     void wire_buttons();
     void wire_update_row();
+    void wire_posting();
 
     void form_activate();
     void header_mouse_down(std::size_t index);
     void header_mouse_up(std::size_t index, int button);
 
-    // The popup over a name and the picture buttons.
+    // The popup over a name and its items.
     void grid_mouse_up();
+    void mnuUplayer_click();
+    void mnuRplayer_click();
+
+    // The picture buttons.
     void over_roster_button();
     void over_done_button();
     void over_done_headers();
@@ -291,6 +305,13 @@ private:
     // Yes refused before anything was written: a beep, the reason on the
     // help line, the row idle.
     void refuse_posting(const char* reason);
+
+    // The grid's height in its box while it is shown.
+    static constexpr int kGridHeight = 2520;
+    // Where the H header stands, and where while the update row counts
+    // singles under it.
+    static constexpr int kHitsHeaderLeft = 3780;
+    static constexpr int kSinglesHeaderLeft = 3765;
 
     // The Roster and Done buttons' faces, as the pointer last left them.
     std::int16_t m_rosterLit { 0 };

@@ -2,23 +2,14 @@
 
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Host.h"
-#include "player/ViewPlayer.h"
 #include "resources/Pictures.h"
 #include "roster/FrmRoster.h"
-#include "roster/RosterFills.h"
-#include "shell/Failures.h"
 #include "shell/Forms.h"
 #include "shell/FrmMode.h"
 #include "shell/FrmOrder.h"
 
-#include <array>
-#include <exception>
-#include <functional>
-#include <string>
 #include <utility>
 
 namespace pk {
@@ -32,40 +23,6 @@ constexpr ui::Size kHeldSize { 9720, 7320 };
 
 const ui::Font kStatusFont { "Arial", 8.25, true };
 const ui::Font kTipFont { "Arial", 6.75, false };
-
-// Where Update Player puts the H header, which then heads the singles.
-constexpr int kSinglesHeaderLeft = 3765;
-
-// What Remove Player takes out in each mode: the records that `matches`
-// (the chosen name for the first `?`, then `names`); where the roster must
-// keep one entry, the records it shows (`shown`, over `shown_name`), to count
-// what would remain; the fill that shows the rest; and what the help line
-// says when nothing matched.
-struct Removal {
-    std::int16_t mode;
-    const char* table;
-    const char* matches;
-    std::array<const std::string*, 2> names;
-    const char* shown;
-    const std::string* shown_name;
-    void (*fill)();
-    const char* nothing_removed;
-};
-
-const Removal kRemovals[] {
-    { 1, "BREVOLT", "PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?", { &gLeagueName, &gTeamName },
-        "TEAMNAME = ? AND PLAYERNAME <> 'xxx'", &gTeamName, &LISTLEAGUE, "Nothing was removed: that entry is of another league" },
-    { 2, "COACH", "PLAYERNAME = ? AND TEAMNAME = ? AND LEAGUENAME = ?", { &gTeamName, &gLeagueName }, nullptr, nullptr,
-        &LISTCOACH, "Nothing was removed: that entry is no longer in the file" },
-    { 3, "PLAYER", "LEAGUENAME = ? AND PLAYERNAME = ?", { &gPlayerName, nullptr }, "PLAYERNAME = ? AND PLAYERNAME <> 'xxx'",
-        &gPlayerName, &LISTPLAYER, "Nothing was removed: that entry is no longer in the file" },
-};
-
-int count_rows(db::Database& file, const std::string& table, const char* condition, const db::Params& params)
-{
-    const auto rows = file.open_query("SELECT COUNT(*) FROM " + table + " WHERE " + condition + ";", params);
-    return rows->is_eof() ? 0 : static_cast<int>(rows->integer64(0));
-}
 
 }
 
@@ -124,9 +81,9 @@ FrmBrevolt::FrmBrevolt()
     lblDate.set_alignment(ui::Alignment::Centre);
     lblDate.set_caption("Date");
 
-    // The roster popup, entry by entry; Update, View and Remove Player get
-    // their actions with the roster window's update row, View Player and
-    // Remove Player. Exit only closes the popup.
+    // The roster popup, entry by entry; the roster window, which pops it up,
+    // gives Update, View and Remove Player their actions. Exit only closes
+    // the popup.
     const std::pair<ui::Menu*, const char*> menu_captions[] {
         { &mnuRoster, "&Roster" },
         { &mnuMirtand, "&Mirtand" },
@@ -150,14 +107,6 @@ FrmBrevolt::FrmBrevolt()
     picToolbar.on_mouse_move = [this](const ui::MouseEvent&) { toolbar_mouse_move(); };
     imgOrder.on_click = [this] { order_click(); };
     lblOrder.on_click = [this] { order_click(); };
-    // The popup's actions work on the roster window: a failure is told on
-    // its help line, not on this window, which has none.
-    const auto on_roster = [](std::function<void()> action) {
-        return [action = std::move(action)] { ui::Application::instance().run_handler(&frmRoster(), action); };
-    };
-    mnuUplayer.on_click = on_roster([this] { mnuUplayer_click(); });
-    mnuVplayer.on_click = on_roster([] { VIEWPLAYER(); });
-    mnuRplayer.on_click = on_roster([this] { mnuRplayer_click(); });
 }
 
 void FrmBrevolt::set_visible(bool visible)
@@ -230,82 +179,6 @@ void FrmBrevolt::order_click()
     frmMode().set_enabled(false);
     frmOrder().move(105, 1200);
     frmOrder().show();
-}
-
-// The update row on, for the chosen name: fresh zeros and rates, the grid
-// greyed and closed to the popup until Yes or No. The counters themselves
-// are 0 already, as every way out of the row leaves them.
-void FrmBrevolt::mnuUplayer_click()
-{
-    FrmRoster& roster = frmRoster();
-    for (ui::Label* rate : { &roster.lblUAVG, &roster.lblUSLG, &roster.lblUOBP })
-        rate->set_caption(".000");
-    for (ui::Label* counter : { &roster.lblUAB, &roster.lblUR, &roster.lblUH, &roster.lblU2B, &roster.lblU3B,
-             &roster.lblUHR, &roster.lblURBI, &roster.lblUSO, &roster.lblUBB, &roster.lblUSB })
-        counter->set_caption("0");
-    roster.lblUPlayer.set_caption(mnuMirtand.caption());
-    roster.grdRoster.set_fore_colour(ui::colour::Grey);
-    roster.grdRoster.set_enabled(false);
-    roster.picUpdate.set_back_colour(ui::colour::LightYellow);
-    roster.picUpdate.set_enabled(true);
-    roster.lblH.set_left(kSinglesHeaderLeft);
-    roster.lblH.set_caption("1B");
-}
-
-// Every record of the chosen name in the roster's league goes, duplicates
-// included, in one transaction: a deletion the engine refuses leaves every
-// record in place. Where the roster must keep one entry, the records it shows
-// are counted in the same transaction, so however many there are (and
-// whatever another program did meanwhile) a removal that would leave none is
-// refused. No question is asked; the roster comes back ordered by AVG.
-void FrmBrevolt::mnuRplayer_click()
-{
-    const Removal* removal = nullptr;
-    for (const Removal& row : kRemovals) {
-        if (row.mode == gMode)
-            removal = &row;
-    }
-    if (!removal)
-        return;
-
-    FrmRoster& roster = frmRoster();
-    const std::string table = removal->table;
-    db::Params matching { mnuMirtand.caption() };
-    for (const std::string* name : removal->names) {
-        if (name)
-            matching.push_back(*name);
-    }
-    gTableName = table;
-    OPENTABLE();
-    db::Database& file = *rsTable->database();
-    int removed = 0;
-    {
-        db::Transaction change(file);
-        if (removal->shown) {
-            const int shown = count_rows(file, table, removal->shown, { *removal->shown_name });
-            const int going = count_rows(file, table, removal->matches, matching);
-            if (going > 0 && going >= shown) {
-                roster.lblHelp.set_caption("You must keep one entry...");
-                ui::beep();
-                return;
-            }
-        }
-        removed = file.execute("DELETE FROM " + table + " WHERE " + removal->matches + ";", matching);
-        change.commit();
-    }
-    gSortColumn = "AVG";
-    try {
-        removal->fill();
-    } catch (const std::exception& e) {
-        report_refill_failure(roster.lblHelp, "The entry was removed.", e);
-        return;
-    }
-    if (removed == 0) {
-        ui::beep();
-        roster.lblHelp.set_caption(removal->nothing_removed);
-    } else {
-        clear_refusal(roster.lblHelp);
-    }
 }
 
 }

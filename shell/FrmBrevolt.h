@@ -60,10 +60,6 @@ private:
     void toolbar_mouse_move();
     void order_click();
 
-    // The roster popup's actions on the chosen name (mnuMirtand's caption).
-    void mnuUplayer_click();
-    void mnuRplayer_click();
-
     bool m_loaded { false };
     bool m_shown_once { false };
 };
