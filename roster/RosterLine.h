@@ -22,8 +22,8 @@ struct RosterLine {
 };
 
 // Makes the line's record the current record of `table`, a whole-table record
-// set of the mode's table. False, with the current record unchanged, when the
-// record is gone or no longer holds the line's names.
+// set of the mode's table. False when the record is gone or no longer holds
+// the line's names: the current record is then none to write.
 bool find_line_record(db::Recordset& table, const RosterLine& line);
 
 }
