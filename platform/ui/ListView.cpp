@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <stdexcept>
 
 namespace ui {
@@ -34,6 +35,23 @@ void ListView::add(std::string item)
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
     if (m_selected >= static_cast<int>(at))
         ++m_selected;
+}
+
+void ListView::add(std::vector<std::string> more)
+{
+    if (more.empty())
+        return;
+    std::stable_sort(more.begin(), more.end(), less_ignoring_case);
+    if (m_selected >= 0) {
+        // Only the entries that sort before it come in front of the selected one.
+        const std::string& selected = m_items[static_cast<std::size_t>(m_selected)];
+        m_selected += static_cast<int>(std::lower_bound(more.begin(), more.end(), selected, less_ignoring_case) - more.begin());
+    }
+    const auto old_size = static_cast<std::ptrdiff_t>(m_items.size());
+    m_items.insert(m_items.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    // Stable: the entries already there stay before the new ones that compare
+    // equal.
+    std::inplace_merge(m_items.begin(), m_items.begin() + old_size, m_items.end(), less_ignoring_case);
 }
 
 void ListView::clear()
