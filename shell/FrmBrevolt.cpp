@@ -4,7 +4,6 @@
 #include "leaders/FrmAccolade.h"
 #include "platform/ui/Application.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Host.h"
 #include "player/ViewPlayer.h"
 #include "resources/Pictures.h"
@@ -262,17 +261,10 @@ void FrmBrevolt::mnuRplayer_click()
     const std::string chosen = mnuMirtand.caption();
     gTableName = removal->table;
     OPENTABLE();
-    db::Recordset& table = *rsTable;
-    {
-        db::Transaction change(*table.database());
-        for (table.move_first(); !table.is_eof(); table.move_next()) {
-            const bool matches = table.text(removal->chosen) == chosen && table.text(removal->field_a) == *removal->name_a
-                && (!removal->name_b || table.text(removal->field_b) == *removal->name_b);
-            if (matches)
-                table.remove();
-        }
-        change.commit();
-    }
+    db::Recordset::FieldValues match { { removal->chosen, chosen }, { removal->field_a, *removal->name_a } };
+    if (removal->name_b)
+        match.push_back({ removal->field_b, *removal->name_b });
+    rsTable->remove_all_equal(match);
     gSortColumn = "AVG";
     removal->fill();
 }
