@@ -4,6 +4,7 @@
 #include "platform/ui/ScrollBar.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <iterator>
 #include <stdexcept>
@@ -15,10 +16,24 @@ namespace {
 // The sunken edge takes two pixels on every side.
 constexpr int kEdge = 2 * TwipsPerPixel;
 
+// std::tolower of every byte, taken once (after the host has set the locale)
+// because a sort of a long list compares millions of them.
+const std::array<unsigned char, 256>& lower_bytes()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> bytes {};
+        for (int c = 0; c < 256; ++c)
+            bytes[static_cast<std::size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
+        return bytes;
+    }();
+    return table;
+}
+
 bool less_ignoring_case(const std::string& a, const std::string& b)
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    const auto& lower = lower_bytes();
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&lower](char x, char y) {
+        return lower[static_cast<unsigned char>(x)] < lower[static_cast<unsigned char>(y)];
     });
 }
 
