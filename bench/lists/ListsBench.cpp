@@ -20,13 +20,14 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // `size` names, one row each, in an order that is the same on every run and
-// far from alphabetical: players in PLAYER, or leagues in BREVOLT. The other
-// tables hold a row or two.
+// far from alphabetical: players in PLAYER, or leagues in BREVOLT; and the
+// sample entries.
 void write_file(int size, bool leagues)
 {
     std::vector<int> order(static_cast<std::size_t>(size));
@@ -42,11 +43,7 @@ void write_file(int size, bool leagues)
         else
             tables.player.push_back(bench::made_up_row("League " + std::to_string(i % 7), "Team", bench::player_name(i), counts));
     }
-    tables.brevolt.push_back({ "Tellumvale League", "Hawks", "Al Abbott" });
-    tables.coach.push_back({ "Tellumvale League", "Tellumvale Software", "Ed Ek" });
-    tables.player.push_back({ "Tellumvale League", "Hawks", "Joe Example" });
-    std::filesystem::remove(pk::kDatabaseFile);
-    sample::write_database(pk::kDatabaseFile, tables);
+    bench::write_with_samples(pk::kDatabaseFile, std::move(tables));
 }
 
 struct Case {

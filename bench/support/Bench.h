@@ -83,10 +83,9 @@ inline void check(int rc, sqlite3* handle)
     }
 }
 
-// Walks `sql` with its bound values through the bare engine on the open
-// connection `handle`, reading fields 0 to columns - 1 as the program reads
-// them: 3 to 15 as 16-bit numbers, the others as texts.
-inline void walk_bare_on(sqlite3* handle, const std::string& sql, const db::Params& params, int columns)
+// `sql` prepared through the bare engine on `handle`, its values bound; the
+// caller finalizes it.
+inline sqlite3_stmt* prepare_bare(sqlite3* handle, const std::string& sql, const db::Params& params)
 {
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr), handle);
@@ -97,6 +96,15 @@ inline void walk_bare_on(sqlite3* handle, const std::string& sql, const db::Para
         else
             sqlite3_bind_int64(statement, index, std::get<std::int64_t>(params[i]));
     }
+    return statement;
+}
+
+// Walks `sql` with its bound values through the bare engine on the open
+// connection `handle`, reading fields 0 to columns - 1 as the program reads
+// them: 3 to 15 as 16-bit numbers, the others as texts.
+inline void walk_bare_on(sqlite3* handle, const std::string& sql, const db::Params& params, int columns)
+{
+    sqlite3_stmt* statement = prepare_bare(handle, sql, params);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int i = 0; i < columns; ++i) {
@@ -173,6 +181,17 @@ inline sample::Row made_up_row(std::string league, std::string team, std::string
     row.home_phone = "(503) 555-0142";
     row.work_phone = "(503) 555-0187";
     return row;
+}
+
+// `tables` and the sample entries of the three tables as the file at `path`,
+// in place of any file there.
+inline void write_with_samples(const std::string& path, sample::Tables tables)
+{
+    tables.brevolt.push_back({ "Tellumvale League", "Hawks", "Al Abbott" });
+    tables.coach.push_back({ "Tellumvale League", "Tellumvale Software", "Ed Ek" });
+    tables.player.push_back({ "Tellumvale League", "Hawks", "Joe Example" });
+    std::filesystem::remove(path);
+    sample::write_database(path, tables);
 }
 
 // One league of `size` players, in teams of fifteen, with made-up counts and

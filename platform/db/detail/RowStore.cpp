@@ -17,9 +17,11 @@ void RowStore::append(const Statement& statement)
         const int column = static_cast<int>(i);
         Cell c;
         const Field::Kind k = statement.column_kind(column);
-        if (k != Field::Kind::Null) {
+        if (k == Field::Kind::Integer || k == Field::Kind::Real)
             c.integer = statement.column_int64(column);
-            // An integer's text is its decimal form: nothing to keep.
+        if (k != Field::Kind::Null) {
+            // An integer's text is its decimal form, and a text's number is
+            // read from it when asked: nothing more to keep.
             if (k != Field::Kind::Integer) {
                 const std::string_view text = statement.column_text(column);
                 if (text.size() > kSizeMask || m_texts.size() + text.size() > UINT32_MAX)
@@ -52,7 +54,17 @@ std::string RowStore::text(std::size_t row, int column) const
 std::int16_t RowStore::integer(std::size_t row, int column) const
 {
     const Cell& c = cell(row, column);
-    return kind(c) == Field::Kind::Null ? 0 : clamp_int16(c.integer);
+    switch (kind(c)) {
+    case Field::Kind::Null:
+        return 0;
+    case Field::Kind::Text:
+        // The leading whole number, as the engine reads one.
+        return clamp_int16(integer_from_text(std::string_view(m_texts).substr(c.offset, c.size_kind & kSizeMask)));
+    case Field::Kind::Integer:
+    case Field::Kind::Real:
+        break;
+    }
+    return clamp_int16(c.integer);
 }
 
 }

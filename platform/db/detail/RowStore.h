@@ -33,7 +33,7 @@ public:
 
 private:
     struct Cell {
-        // The engine's reading of the value as a whole number.
+        // The engine's reading of a number as a whole number.
         std::int64_t integer { 0 };
         std::uint32_t offset { 0 };
         // The text's length, and in the two top bits the value's kind.
