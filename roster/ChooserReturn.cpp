@@ -10,10 +10,11 @@ void refill_list(ui::ComboBox& list, db::Recordset& names, std::string_view left
 {
     list.clear();
     names.move_first();
+    ui::SortedFill entries(list);
     for (; !names.is_eof(); names.move_next()) {
         std::string name = names.text(0);
         if (left_out.empty() || name != left_out)
-            list.add_item(std::move(name));
+            entries.add(std::move(name));
     }
 }
 

@@ -98,13 +98,13 @@ void walk_list(db::Recordset* list, const char* left_out)
 {
     if (!list)
         return;
-    ui::ComboBox& names = frmSide().cmbSelect;
+    ui::SortedFill names(frmSide().cmbSelect);
     list->move_first();
     const int rows = list->record_count();
     for (int i = 0; i < rows; ++i) {
         std::string name = list->text(0);
         if (!name.empty() && (!left_out || name != left_out))
-            names.add_item(std::move(name));
+            names.add(std::move(name));
         list->move_next();
     }
 }

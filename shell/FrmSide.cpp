@@ -92,10 +92,11 @@ bool add_every_name(db::Recordset& list, ui::ComboBox& box)
     list.move_first();
     if (list.is_eof())
         return false;
+    ui::SortedFill names(box);
     for (; !list.is_eof(); list.move_next()) {
         std::string name = list.text(0);
         if (!name.empty())
-            box.add_item(std::move(name));
+            names.add(std::move(name));
     }
     return true;
 }

@@ -2,7 +2,8 @@
 // all 19 fields of every row, once through the record-set layer and once
 // through the bare engine, and prints one line a size:
 //   db-walk rows=N ms=T raw_ms=R ratio=T/R
-// Each figure is the best of several runs, the file opened anew each time.
+// Each figure is the best of several runs taken in turn with the bare side,
+// the file opened anew each time; each size has a file of its own.
 
 #include "bench/support/Bench.h"
 #include "platform/db/Database.h"
@@ -35,12 +36,12 @@ void walk_record_set(const std::string& league)
 int main()
 {
     bench::ScratchFolder folder("pennantkeeper-bench-db");
-    bench::write_three_leagues(kFile);
     for (int size : bench::kSizes) {
+        bench::write_league(kFile, size);
         const std::string league = bench::league_name(size);
-        const double ms = bench::best_ms([&] { walk_record_set(league); });
-        const double raw_ms = bench::best_ms([&] { bench::walk_bare(kFile, kQuery, { league }, 19); });
-        std::printf("db-walk rows=%d ms=%.2f raw_ms=%.2f ratio=%.2f\n", size, ms, raw_ms, ms / raw_ms);
+        const bench::Figures f = bench::best_in_turn(
+            [&] { walk_record_set(league); }, [&] { bench::walk_bare(kFile, kQuery, { league }, 19); });
+        bench::print_figures("db-walk", nullptr, size, f);
     }
     return bench::g_sink == 0;
 }

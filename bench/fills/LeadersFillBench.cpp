@@ -2,8 +2,9 @@
 // minimum at 0, against the same query (same text, same bound values) walked
 // through the bare engine reading the fields the fill shows. One line a size:
 //   fill name=LISTACCOLADE rows=N ms=T raw_ms=R ratio=T/R
-// Each figure is the best of several runs, the file opened anew each time; the
-// fill runs headless, into the leaders view of a program that is not shown.
+// Each figure is the best of several runs taken in turn with the bare side, the
+// file opened anew each time, each size in a file of its own; the fill runs
+// headless, into the leaders view of a program that is not shown.
 
 #include "bench/support/Bench.h"
 #include "data/modData.h"
@@ -20,22 +21,23 @@
 bool bench_leaders_fill()
 {
     bench::ScratchFolder folder("pennantkeeper-bench-leaders");
-    bench::write_three_leagues(pk::kDatabaseFile);
-
     int status = 0;
     ui::NullHost host;
     ui::Application app { host };
     for (int size : bench::kSizes) {
+        bench::write_league(pk::kDatabaseFile, size);
         pk::gLeagueName = bench::league_name(size);
         pk::gAccoladeSortColumn = "AVG";
         pk::gSortOrder = "DESC";
         const pk::AccoladeQuery query = pk::accolade_query();
-        const double ms = bench::best_ms([] { pk::LISTACCOLADE(); });
+        const bench::Figures f = bench::best_in_turn([] { pk::LISTACCOLADE(); },
+            [&] { bench::walk_bare(pk::kDatabaseFile, query.sql, query.params, 16); });
         if (pk::rsAccolade->record_count() != size)
             status = 1;
-        const double raw_ms = bench::best_ms([&] { bench::walk_bare(pk::kDatabaseFile, query.sql, query.params, 16); });
-        std::printf("fill name=LISTACCOLADE rows=%d ms=%.2f raw_ms=%.2f ratio=%.2f\n", size, ms, raw_ms, ms / raw_ms);
-        std::fflush(stdout);
+        bench::print_figures("fill", "LISTACCOLADE", size, f);
+        // The record sets let go of the file before it is written again.
+        pk::rsAccolade.reset();
+        pk::gDb.reset();
     }
     pk::forms::unload_all();
     pk::reset_program_state();

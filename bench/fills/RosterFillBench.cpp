@@ -4,7 +4,8 @@
 // SQL walked through the bare engine in the same run, reading the fields the
 // fill reads. One line a case:
 //   fill name=LISTLEAGUE rows=N ms=T raw_ms=R ratio=T/R
-// Each figure is the best of several runs. A fill's time per row that stays
+// Each figure is the best of several runs taken in turn with the bare side,
+// each size in a file of its own. A fill's time per row that stays
 // level from 1,000 to 100,000 rows shows the grid grows in linear time.
 
 #include "bench/support/Bench.h"
@@ -32,12 +33,7 @@ void write_file(int size)
     sample::Tables tables;
     bench::Counts counts;
     for (int i = 0; i < size; ++i) {
-        sample::Row row { "League " + std::to_string(i % 7), kTeam, "Player " + std::to_string(i) };
-        for (std::int16_t& n : row.numbers)
-            n = counts.next();
-        row.address = "1432 Prospect Hill Road";
-        row.home_phone = "(503) 555-0142";
-        row.work_phone = "(503) 555-0187";
+        sample::Row row = bench::made_up_row("League " + std::to_string(i % 7), kTeam, bench::player_name(i), counts);
         tables.brevolt.push_back(row);
         row.league = "League " + std::to_string(i);
         row.player = kPlayer;
@@ -78,16 +74,15 @@ bool bench_roster_fills()
             pk::gPlayerName = kPlayer;
             pk::gSortColumn = "AVG";
             pk::gSortOrder = "DESC";
-            const double ms = bench::best_ms([&] { c.fill(); });
+            const bench::Figures f = bench::best_in_turn(
+                [&] { c.fill(); }, [&] { bench::walk_bare(pk::kDatabaseFile, c.sql, c.params, 16); });
             if (pk::frmRoster().grdRoster.rows() != size) {
                 std::fprintf(stderr, "bench_fills: %s showed %d rows of %d\n", c.name, pk::frmRoster().grdRoster.rows(), size);
                 pk::forms::unload_all();
                 pk::reset_program_state();
                 return false;
             }
-            const double raw_ms = bench::best_ms([&] { bench::walk_bare(pk::kDatabaseFile, c.sql, c.params, 16); });
-            std::printf("fill name=%s rows=%d ms=%.2f raw_ms=%.2f ratio=%.2f\n", c.name, size, ms, raw_ms, ms / raw_ms);
-            std::fflush(stdout);
+            bench::print_figures("fill", c.name, size, f);
         }
     }
     pk::forms::unload_all();

@@ -60,9 +60,11 @@ std::shared_ptr<Database> Database::connect(const std::string& path, int flags)
     return database;
 }
 
+// The program runs on one thread and each connection stays on it: the
+// engine's own locking around every call would be cost without use.
 std::shared_ptr<Database> Database::open(const std::string& path)
 {
-    return connect(path, SQLITE_OPEN_READWRITE);
+    return connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
 }
 
 std::shared_ptr<Database> Database::create(const std::string& path)
@@ -70,7 +72,7 @@ std::shared_ptr<Database> Database::create(const std::string& path)
     std::error_code ignored;
     if (std::filesystem::exists(path, ignored))
         throw Error("cannot create " + path, SQLITE_CANTOPEN, SQLITE_CANTOPEN, "a file of that name exists");
-    return connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
 }
 
 void Database::close()

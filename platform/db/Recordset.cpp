@@ -125,11 +125,17 @@ void Recordset::remove()
     do_remove();
 }
 
-int Recordset::remove_all_equal(int ordinal, const std::string& name)
+int Recordset::remove_all_equal(const FieldValues& fields)
 {
     check_open();
-    check_ordinal(ordinal);
-    return do_remove_all_equal(ordinal, name);
+    for (const auto& [ordinal, value] : fields)
+        check_ordinal(ordinal);
+    return do_remove_all_equal(fields);
+}
+
+int Recordset::remove_all_equal(int ordinal, const std::string& name)
+{
+    return remove_all_equal(FieldValues { { ordinal, name } });
 }
 
 void Recordset::do_find_first(const std::string&, const Params&) { refuse_write("find_first"); }
@@ -139,6 +145,6 @@ void Recordset::do_set_text(int, const std::string&) { refuse_write("set_text");
 void Recordset::do_set_integer(int, std::int16_t) { refuse_write("set_integer"); }
 void Recordset::do_update() { refuse_write("update"); }
 void Recordset::do_remove() { refuse_write("remove"); }
-int Recordset::do_remove_all_equal(int, const std::string&) { refuse_write("remove_all_equal"); }
+int Recordset::do_remove_all_equal(const FieldValues&) { refuse_write("remove_all_equal"); }
 
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace db {
 
@@ -72,11 +74,16 @@ public:
     void update();
     void remove();
 
-    // Walks the whole record set from its first row and removes every row
-    // whose field `ordinal` equals `name` exactly, in one transaction: when a
-    // removal fails nothing is removed and the error is thrown. Returns the
-    // number of rows removed; the record set ends at its end. Runs its own
-    // transaction, so not inside a db::Transaction on the same database.
+    // Removes every row of the whole record set, from its first row to its
+    // last, whose fields read (as text() reads them) exactly the texts given,
+    // in one transaction: when a removal fails nothing is removed and the
+    // error is thrown. Returns the number of rows removed; the record set ends
+    // at its end. The engine does the matching, so this costs one pass of the
+    // engine over the table. Runs its own transaction, so not inside a
+    // db::Transaction on the same database.
+    using FieldValues = std::vector<std::pair<int, std::string>>;
+    int remove_all_equal(const FieldValues& fields);
+    // The same for one field.
     int remove_all_equal(int ordinal, const std::string& name);
 
 protected:
@@ -100,7 +107,7 @@ protected:
     virtual void do_set_integer(int ordinal, std::int16_t value);
     virtual void do_update();
     virtual void do_remove();
-    virtual int do_remove_all_equal(int ordinal, const std::string& name);
+    virtual int do_remove_all_equal(const FieldValues& fields);
 
     // Throws unless 0 <= ordinal < field_count().
     void check_ordinal(int ordinal) const;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -55,12 +57,21 @@ QString local_family(const std::string& name)
 
 QFont to_qfont(const ui::Font& font)
 {
+    // Looking a family up asks the system's font configuration each time, and
+    // a window paints its few fonts thousands of times: each is made once.
+    // Kept to the end of the process: fonts must not go after Qt's own globals.
+    static auto& made = *new std::vector<std::pair<ui::Font, QFont>>;
+    for (const auto& [known, qfont] : made) {
+        if (known == font)
+            return qfont;
+    }
     QFont result(local_family(font.name));
     result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * DotsPerInch / PointsPerInch))));
     result.setBold(font.bold);
     result.setStyleStrategy(QFont::NoAntialias);
     result.setHintingPreference(QFont::PreferFullHinting);
     result.setKerning(false);
+    made.emplace_back(font, result);
     return result;
 }
 

@@ -19,6 +19,14 @@ void ComboBox::add_item(std::string item)
     invalidate();
 }
 
+void ComboBox::add_items(std::vector<std::string> items)
+{
+    if (items.empty())
+        return;
+    m_list.add(std::move(items));
+    invalidate();
+}
+
 void ComboBox::clear()
 {
     m_list.clear();

@@ -17,6 +17,8 @@ public:
     ComboBox(Control* parent, std::string name);
 
     void add_item(std::string);
+    // Many entries at once, as if added one by one in their order.
+    void add_items(std::vector<std::string>);
     // Empties the list and the text.
     void clear();
     int list_count() const { return m_list.count(); }

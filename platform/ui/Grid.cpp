@@ -21,7 +21,7 @@ const Rgb kGridLine { 0xC0, 0xC0, 0xC0 };
 
 Grid::Grid(Control* parent, std::string name)
     : Control(parent, std::move(name), Kind::Grid)
-    , m_cells(2, std::vector<std::string>(2))
+    , m_cells(4)
     , m_col_widths(2, kDefaultColWidth)
     , m_col_alignments(2, Alignment::Left)
 {
@@ -36,10 +36,11 @@ void Grid::set_rows(int rows)
         throw std::out_of_range("a grid needs at least one row, not " + std::to_string(rows));
     if (rows == this->rows())
         return;
-    m_cells.resize(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(m_cols)));
+    m_cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(m_cols));
+    m_rows = rows;
     m_row = std::min(m_row, rows - 1);
     m_top_row = std::clamp(m_top_row, 0, std::max(0, rows - visible_rows()));
-    invalidate();
+    mark_dirty();
 }
 
 void Grid::set_cols(int cols)
@@ -48,13 +49,17 @@ void Grid::set_cols(int cols)
         throw std::out_of_range("a grid needs at least one column, not " + std::to_string(cols));
     if (cols == m_cols)
         return;
+    std::vector<std::string> cells(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(cols));
+    for (int row = 0; row < m_rows; ++row) {
+        for (int col = 0; col < std::min(cols, m_cols); ++col)
+            cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(col)] = std::move(cell_ref(row, col));
+    }
+    m_cells = std::move(cells);
     m_cols = cols;
-    for (auto& row : m_cells)
-        row.resize(static_cast<std::size_t>(cols));
     m_col_widths.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
     m_col_alignments.resize(static_cast<std::size_t>(cols), Alignment::Left);
     m_col = std::min(m_col, cols - 1);
-    invalidate();
+    mark_dirty();
 }
 
 void Grid::set_row(int row)
@@ -71,16 +76,16 @@ void Grid::set_col(int col)
 
 const std::string& Grid::text() const
 {
-    return m_cells[static_cast<std::size_t>(m_row)][static_cast<std::size_t>(m_col)];
+    return cell_ref(m_row, m_col);
 }
 
 void Grid::set_text(std::string text)
 {
-    std::string& cell = m_cells[static_cast<std::size_t>(m_row)][static_cast<std::size_t>(m_col)];
+    std::string& cell = cell_ref(m_row, m_col);
     if (cell == text)
         return;
     cell = std::move(text);
-    invalidate();
+    mark_dirty();
 }
 
 void Grid::set_text(long long number)
@@ -91,7 +96,7 @@ void Grid::set_text(long long number)
 const std::string& Grid::cell(int row, int col) const
 {
     check_cell(row, col);
-    return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return cell_ref(row, col);
 }
 
 int Grid::col_width(int col) const
@@ -104,7 +109,7 @@ void Grid::set_col_width(int col, int twips)
 {
     check_col(col);
     m_col_widths[static_cast<std::size_t>(col)] = std::max(0, twips);
-    invalidate();
+    mark_dirty();
 }
 
 Alignment Grid::col_alignment(int col) const
@@ -119,7 +124,7 @@ void Grid::set_col_alignment(int col, int alignment)
     if (alignment < 0 || alignment > 2)
         throw std::out_of_range("column alignment " + std::to_string(alignment) + " is not 0, 1 or 2");
     m_col_alignments[static_cast<std::size_t>(col)] = static_cast<Alignment>(alignment);
-    invalidate();
+    mark_dirty();
 }
 
 void Grid::set_row_height(int twips)
@@ -129,7 +134,7 @@ void Grid::set_row_height(int twips)
         return;
     m_row_height = twips;
     m_top_row = std::clamp(m_top_row, 0, std::max(0, rows() - visible_rows()));
-    invalidate();
+    mark_dirty();
 }
 
 void Grid::set_top_row(int row)
@@ -252,8 +257,17 @@ void Grid::default_key_down(int key_code, int)
     invalidate();
 }
 
+void Grid::mark_dirty()
+{
+    if (m_repaint_asked)
+        return;
+    m_repaint_asked = true;
+    invalidate();
+}
+
 void Grid::paint(Painter& painter) const
 {
+    m_repaint_asked = false;
     const Rect r = window_rect();
     painter.fill_rect(r, resolve_colour(back_colour()));
     const Rect area = cell_area().translated(r.left, r.top);
@@ -269,7 +283,7 @@ void Grid::paint(Painter& painter) const
             const int w = m_col_widths[static_cast<std::size_t>(c)];
             const Rect cell { x, top, w, m_row_height };
             const Rect text { cell.left + kPadding, cell.top, std::max(0, cell.width - 2 * kPadding), cell.height };
-            const std::string& value = m_cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
+            const std::string& value = cell_ref(i, c);
             if (!value.empty()) {
                 painter.push_clip(cell);
                 painter.draw_text(text, value, font(), ink, m_col_alignments[static_cast<std::size_t>(c)], false);

@@ -16,7 +16,7 @@ class Grid final : public Control {
 public:
     Grid(Control* parent, std::string name);
 
-    int rows() const { return static_cast<int>(m_cells.size()); }
+    int rows() const { return m_rows; }
     // A smaller number drops the rows beyond it, a larger one adds empty rows.
     void set_rows(int);
     int cols() const { return m_cols; }
@@ -63,9 +63,24 @@ private:
     // relative to the grid.
     Rect cell_area() const;
     void scroll_into_view(int row);
+    // A change of what the grid shows: the first since the grid was last
+    // painted asks the host for a repaint, the others only mark it. A fill
+    // writes thousands of cells and the window paints once.
+    void mark_dirty();
+    std::string& cell_ref(int row, int col)
+    {
+        return m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(col)];
+    }
+    const std::string& cell_ref(int row, int col) const
+    {
+        return m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(col)];
+    }
 
-    std::vector<std::vector<std::string>> m_cells;
+    // Row by row, m_cols cells a row.
+    std::vector<std::string> m_cells;
+    int m_rows { 2 };
     int m_cols { 2 };
+    mutable bool m_repaint_asked { false };
     int m_row { 0 };
     int m_col { 0 };
     std::vector<int> m_col_widths;

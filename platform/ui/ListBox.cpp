@@ -21,6 +21,14 @@ void ListBox::add_item(std::string item)
     invalidate();
 }
 
+void ListBox::add_items(std::vector<std::string> items)
+{
+    if (items.empty())
+        return;
+    m_list.add(std::move(items));
+    invalidate();
+}
+
 void ListBox::clear()
 {
     m_list.clear();

@@ -15,6 +15,8 @@ public:
     ListBox(Control* parent, std::string name);
 
     void add_item(std::string);
+    // Many entries at once, as if added one by one in their order.
+    void add_items(std::vector<std::string>);
     void clear();
     int list_count() const { return m_list.count(); }
     const std::string& list(int index) const;

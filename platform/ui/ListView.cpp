@@ -4,7 +4,9 @@
 #include "platform/ui/ScrollBar.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <iterator>
 #include <stdexcept>
 
 namespace ui {
@@ -14,10 +16,24 @@ namespace {
 // The sunken edge takes two pixels on every side.
 constexpr int kEdge = 2 * TwipsPerPixel;
 
+// std::tolower of every byte, taken once (after the host has set the locale)
+// because a sort of a long list compares millions of them.
+const std::array<unsigned char, 256>& lower_bytes()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> bytes {};
+        for (int c = 0; c < 256; ++c)
+            bytes[static_cast<std::size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
+        return bytes;
+    }();
+    return table;
+}
+
 bool less_ignoring_case(const std::string& a, const std::string& b)
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    const auto& lower = lower_bytes();
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&lower](char x, char y) {
+        return lower[static_cast<unsigned char>(x)] < lower[static_cast<unsigned char>(y)];
     });
 }
 
@@ -34,6 +50,23 @@ void ListView::add(std::string item)
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
     if (m_selected >= static_cast<int>(at))
         ++m_selected;
+}
+
+void ListView::add(std::vector<std::string> more)
+{
+    if (more.empty())
+        return;
+    std::stable_sort(more.begin(), more.end(), less_ignoring_case);
+    if (m_selected >= 0) {
+        // Only the entries that sort before it come in front of the selected one.
+        const std::string& selected = m_items[static_cast<std::size_t>(m_selected)];
+        m_selected += static_cast<int>(std::lower_bound(more.begin(), more.end(), selected, less_ignoring_case) - more.begin());
+    }
+    const auto old_size = static_cast<std::ptrdiff_t>(m_items.size());
+    m_items.insert(m_items.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    // Stable: the entries already there stay before the new ones that compare
+    // equal.
+    std::inplace_merge(m_items.begin(), m_items.begin() + old_size, m_items.end(), less_ignoring_case);
 }
 
 void ListView::clear()

@@ -3,6 +3,7 @@
 #include "platform/ui/Types.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -24,6 +25,10 @@ public:
     // Inserts after the entries that compare equal; the selection stays on
     // its entry.
     void add(std::string item);
+    // The same for many entries at once, in their order (each after the
+    // entries that compare equal, those of `more` that come before it
+    // included): one sort, where one add each would move the list each time.
+    void add(std::vector<std::string> more);
     void clear();
     int count() const { return static_cast<int>(m_items.size()); }
     const std::vector<std::string>& items() const { return m_items; }
@@ -65,5 +70,26 @@ private:
 // Where a new entry goes in a list kept in alphabetical order without regard to
 // letter case (after the entries that compare equal).
 std::size_t sorted_insert_position(const std::vector<std::string>& items, const std::string& item);
+
+// Gathers the entries of a walk and adds them to a sorted list box or combo
+// box in one go when it is dropped, also when the walk ends in an exception,
+// so that the box holds what the walk reached as if each had been added alone.
+template<typename Box>
+class SortedFill {
+public:
+    explicit SortedFill(Box& box)
+        : m_box(box)
+    {
+    }
+    ~SortedFill() { m_box.add_items(std::move(m_items)); }
+    SortedFill(const SortedFill&) = delete;
+    SortedFill& operator=(const SortedFill&) = delete;
+
+    void add(std::string item) { m_items.push_back(std::move(item)); }
+
+private:
+    Box& m_box;
+    std::vector<std::string> m_items;
+};
 
 }

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_set>
+#include <limits>
 
 namespace db::detail {
 
@@ -41,12 +41,15 @@ TableRecordset::TableRecordset(std::shared_ptr<Database> database, std::string t
     m_fetch = std::make_unique<Statement>(handle, "SELECT * FROM " + quoted(m_table) + " WHERE rowid = ?;");
     for (int i = 0; i < m_fetch->column_count(); ++i)
         m_columns.push_back({ m_fetch->column_name(i), storage_of_type(m_fetch->column_decltype(i)) });
+    m_next = std::make_unique<Statement>(
+        handle, "SELECT rowid FROM " + quoted(m_table) + " WHERE rowid >= ? AND rowid <= ? ORDER BY rowid LIMIT 1;");
 
-    Statement keys(handle, "SELECT rowid FROM " + quoted(m_table) + " ORDER BY rowid;");
-    while (keys.step())
-        m_keys.push_back({ keys.column_int64(0), false });
-    m_live_count = static_cast<int>(m_keys.size());
-    land();
+    Statement last(handle, "SELECT max(rowid) FROM " + quoted(m_table) + ";");
+    last.step();
+    m_has_opened_rows = last.column_kind(0) != Field::Kind::Null;
+    m_last_opened = last.column_int64(0);
+    last.reset();
+    do_move_first();
 }
 
 std::string TableRecordset::quoted(const std::string& identifier) const
@@ -74,29 +77,85 @@ bool TableRecordset::fetch(std::int64_t rowid)
     return found;
 }
 
-void TableRecordset::land()
+void TableRecordset::land_opened(std::int64_t from)
 {
     m_has_row = false;
-    for (; m_position < m_keys.size(); ++m_position) {
-        if (!m_keys[m_position].removed && fetch(m_keys[m_position].rowid)) {
+    while (m_has_opened_rows && from <= m_last_opened) {
+        m_next->reset();
+        m_next->bind({ Param { from }, Param { m_last_opened } });
+        const bool found = m_next->step();
+        const std::int64_t rowid = found ? m_next->column_int64(0) : 0;
+        m_next->reset();
+        if (!found)
+            break;
+        m_phase = Phase::Opened;
+        m_rowid = rowid;
+        // Deleted between the two reads: on to the next.
+        if (fetch(rowid)) {
+            m_has_row = true;
+            return;
+        }
+        if (rowid == m_last_opened)
+            break;
+        from = rowid + 1;
+    }
+    land_added(0);
+}
+
+void TableRecordset::land_added(std::size_t index)
+{
+    m_has_row = false;
+    for (; index < m_added.size(); ++index) {
+        if (!m_added[index].removed && fetch(m_added[index].rowid)) {
+            m_phase = Phase::Added;
+            m_added_index = index;
             m_has_row = true;
             return;
         }
     }
+    m_phase = Phase::End;
+}
+
+std::int64_t TableRecordset::current_rowid() const
+{
+    return m_phase == Phase::Added ? m_added[m_added_index].rowid : m_rowid;
 }
 
 void TableRecordset::do_move_first()
 {
     m_pending.reset();
-    m_position = 0;
-    land();
+    land_opened(std::numeric_limits<std::int64_t>::min());
 }
 
 void TableRecordset::do_move_next()
 {
     m_pending.reset();
-    ++m_position;
-    land();
+    if (m_phase == Phase::Opened && m_rowid < m_last_opened)
+        land_opened(m_rowid + 1);
+    else if (m_phase == Phase::Opened)
+        land_added(0);
+    else if (m_phase == Phase::Added)
+        land_added(m_added_index + 1);
+}
+
+int TableRecordset::do_record_count()
+{
+    int count = 0;
+    if (m_has_opened_rows) {
+        Statement opened(database()->handle(), "SELECT count(*) FROM " + quoted(m_table) + " WHERE rowid <= ?;");
+        opened.bind({ Param { m_last_opened } });
+        opened.step();
+        count = static_cast<int>(opened.column_int64(0));
+    }
+    Statement exists(database()->handle(), "SELECT 1 FROM " + quoted(m_table) + " WHERE rowid = ?;");
+    for (const Key& key : m_added) {
+        exists.reset();
+        exists.bind({ Param { key.rowid } });
+        if (!key.removed && exists.step())
+            ++count;
+    }
+    exists.reset();
+    return count;
 }
 
 const Field& TableRecordset::field(int ordinal) const
@@ -123,18 +182,31 @@ std::int16_t TableRecordset::do_integer(int ordinal) const
 void TableRecordset::do_find_first(const std::string& criteria, const Params& params)
 {
     m_pending.reset();
-    Statement matches(database()->handle(), "SELECT rowid FROM " + quoted(m_table) + " WHERE (" + criteria + ");");
+    // In key order the engine stops at the first opened row that matches; a
+    // key past them is one of this record set's additions or a row it does
+    // not walk.
+    Statement matches(database()->handle(), "SELECT rowid FROM " + quoted(m_table) + " WHERE (" + criteria + ") ORDER BY rowid;");
     matches.bind(params);
-    std::unordered_set<std::int64_t> found;
-    while (matches.step())
-        found.insert(matches.column_int64(0));
+    std::optional<std::size_t> first_added;
+    while (matches.step()) {
+        const std::int64_t rowid = matches.column_int64(0);
+        if (is_opened_row(rowid) && fetch(rowid)) {
+            matches.reset();
+            m_phase = Phase::Opened;
+            m_rowid = rowid;
+            m_has_row = true;
+            set_no_match(false);
+            return;
+        }
+        for (std::size_t i = 0; i < m_added.size(); ++i) {
+            if (m_added[i].rowid == rowid && !m_added[i].removed && (!first_added || i < *first_added))
+                first_added = i;
+        }
+    }
     matches.reset();
-
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        const Key& key = m_keys[i];
-        if (key.removed || !found.contains(key.rowid) || !fetch(key.rowid))
-            continue;
-        m_position = i;
+    if (first_added && fetch(m_added[*first_added].rowid)) {
+        m_phase = Phase::Added;
+        m_added_index = *first_added;
         m_has_row = true;
         set_no_match(false);
         return;
@@ -142,7 +214,7 @@ void TableRecordset::do_find_first(const std::string& criteria, const Params& pa
     // No match: the current row stays, read afresh.
     set_no_match(true);
     if (m_has_row)
-        m_has_row = fetch(m_keys[m_position].rowid);
+        m_has_row = fetch(current_rowid());
 }
 
 void TableRecordset::do_edit()
@@ -198,7 +270,7 @@ void TableRecordset::do_update()
     }
 
     if (p.mode == EditMode::Edit) {
-        std::int64_t rowid = m_keys[m_position].rowid;
+        const std::int64_t rowid = current_rowid();
         if (!written.empty()) {
             std::string sql = "UPDATE " + quoted(m_table) + " SET ";
             for (std::size_t i = 0; i < written.size(); ++i)
@@ -240,12 +312,11 @@ void TableRecordset::do_update()
     statement.run();
     m_pending.reset();
 
-    // The new row is walked last; a record set at its end stays there.
-    bool was_eof = do_is_eof();
-    m_keys.push_back({ sqlite3_last_insert_rowid(handle), false });
-    ++m_live_count;
-    if (was_eof)
-        m_position = m_keys.size();
+    // The new row is walked last (its key is the largest); a record set at
+    // its end stays there.
+    const std::int64_t rowid = sqlite3_last_insert_rowid(handle);
+    if (!is_opened_row(rowid))
+        m_added.push_back({ rowid, false });
 }
 
 void TableRecordset::do_remove()
@@ -255,35 +326,56 @@ void TableRecordset::do_remove()
         throw Error::misuse("remove: no current record");
     settle_live_queries();
     Statement statement(database()->handle(), "DELETE FROM " + quoted(m_table) + " WHERE rowid = ?;");
-    statement.bind({ Param { m_keys[m_position].rowid } });
+    statement.bind({ Param { current_rowid() } });
     statement.run();
-    m_keys[m_position].removed = true;
-    --m_live_count;
+    if (m_phase == Phase::Added)
+        m_added[m_added_index].removed = true;
     m_has_row = false;
 }
 
-int TableRecordset::do_remove_all_equal(int ordinal, const std::string& name)
+int TableRecordset::do_remove_all_equal(const FieldValues& fields)
 {
-    auto keys = m_keys;
-    int live_count = m_live_count;
+    // A field reads NULL as "" and a number as its decimal text: so does the
+    // engine's text of the value.
+    std::string match;
+    Params values;
+    for (const auto& [ordinal, value] : fields) {
+        match += " AND IFNULL(CAST(" + quoted(m_columns[static_cast<std::size_t>(ordinal)].name) + " AS TEXT), '') = ?";
+        values.push_back(value);
+    }
+    const auto added = m_added;
     int removed = 0;
+    m_pending.reset();
+    m_phase = Phase::End;
+    m_has_row = false;
+    sqlite3* handle = database()->handle();
     try {
         Transaction transaction(*database());
-        do_move_first();
-        while (!do_is_eof()) {
-            if (to_text(m_row[ordinal]) == name) {
-                do_remove();
+        if (m_has_opened_rows) {
+            Statement opened(handle, "DELETE FROM " + quoted(m_table) + " WHERE rowid <= ?" + match + ";");
+            Params params { Param { m_last_opened } };
+            params.insert(params.end(), values.begin(), values.end());
+            opened.bind(params);
+            opened.run();
+            removed += sqlite3_changes(handle);
+        }
+        for (Key& key : m_added) {
+            if (key.removed)
+                continue;
+            Statement one(handle, "DELETE FROM " + quoted(m_table) + " WHERE rowid = ?" + match + ";");
+            Params params { Param { key.rowid } };
+            params.insert(params.end(), values.begin(), values.end());
+            one.bind(params);
+            one.run();
+            if (sqlite3_changes(handle) > 0) {
+                key.removed = true;
                 ++removed;
             }
-            do_move_next();
         }
         transaction.commit();
     } catch (...) {
         // The engine has put every row back; so does the record set.
-        m_keys = std::move(keys);
-        m_live_count = live_count;
-        m_position = m_keys.size();
-        m_has_row = false;
+        m_added = added;
         throw;
     }
     return removed;

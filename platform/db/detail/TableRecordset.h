@@ -9,10 +9,11 @@
 
 namespace db::detail {
 
-// An updatable record set over one whole table. It keeps the keys (rowids)
-// of the table's rows in table order from the moment it is opened, plus the
-// rows it adds itself, and reads a row afresh each time it lands on it; a row
-// that another record set has deleted meanwhile is passed over.
+// An updatable record set over one whole table, walked in table order (by
+// rowid): the rows the table held when it was opened, then the rows it adds
+// itself. It reads nothing but the table's largest key when it opens; each move
+// reads the next row afresh, so it shows what was last written to it through
+// any record set, and a row deleted meanwhile is passed over.
 class TableRecordset final : public Recordset {
 public:
     TableRecordset(std::shared_ptr<Database> database, std::string table);
@@ -24,10 +25,10 @@ public:
     enum class Storage { Number, Text, AsGiven };
 
 protected:
-    bool do_is_eof() const override { return m_position >= m_keys.size(); }
+    bool do_is_eof() const override { return m_phase == Phase::End; }
     void do_move_first() override;
     void do_move_next() override;
-    int do_record_count() override { return m_live_count; }
+    int do_record_count() override;
     int do_field_count() const override { return static_cast<int>(m_columns.size()); }
     std::string do_text(int ordinal) const override;
     std::int16_t do_integer(int ordinal) const override;
@@ -39,7 +40,7 @@ protected:
     void do_set_integer(int ordinal, std::int16_t value) override;
     void do_update() override;
     void do_remove() override;
-    int do_remove_all_equal(int ordinal, const std::string& name) override;
+    int do_remove_all_equal(const FieldValues& fields) override;
 
 private:
     struct Key {
@@ -56,20 +57,36 @@ private:
         std::vector<Field> values;
         std::vector<bool> written;
     };
+    // Where the walk stands: on a row the table held when the record set
+    // opened (m_rowid), on one of its own additions (m_added_index), or at the
+    // end.
+    enum class Phase { Opened, Added, End };
 
-    // Moves forward from m_position to the first row that still exists.
-    void land();
+    // Lands on the first row of the walk from the opened row `from` on, or
+    // from the addition `index` on once the opened rows are passed.
+    void land_opened(std::int64_t from);
+    void land_added(std::size_t index);
+    // Reads row `rowid` into m_row; false when the table no longer holds it.
     bool fetch(std::int64_t rowid);
+    std::int64_t current_rowid() const;
+    bool is_opened_row(std::int64_t rowid) const { return m_has_opened_rows && rowid <= m_last_opened; }
     const Field& field(int ordinal) const;
     Pending& pending(const char* operation);
     std::string quoted(const std::string& identifier) const;
 
     std::string m_table;
     std::vector<Column> m_columns;
-    std::vector<Key> m_keys;
-    std::size_t m_position { 0 };
-    int m_live_count { 0 };
+    // The largest key when the record set opened: the opened rows are those
+    // up to it.
+    bool m_has_opened_rows { false };
+    std::int64_t m_last_opened { 0 };
+    // The rows it added itself past that key, in the order added.
+    std::vector<Key> m_added;
+    Phase m_phase { Phase::End };
+    std::int64_t m_rowid { 0 };
+    std::size_t m_added_index { 0 };
     std::unique_ptr<Statement> m_fetch;
+    std::unique_ptr<Statement> m_next;
     std::vector<Field> m_row;
     bool m_has_row { false };
     std::optional<Pending> m_pending;

@@ -1,0 +1,105 @@
+// The chooser's Load lists on files of 1,000, 10,000 and 100,000 names, each
+// name in its own row and the rows in random order, a file for each case and
+// size: Player mode's Load
+// (OPENPLAYERS, then the press of Load walking rsPlayerNames into the sorted
+// list) and the league-building mode's Load (OPENLISTS, then the press of Load
+// walking rsLeagueNames), each against the same queries walked through the
+// bare engine on one connection in the same run. One line a case:
+//   list name=LOADPLAYERS rows=N ms=T raw_ms=R ratio=T/R
+// Each figure is the best of several runs taken in turn with the bare side.
+
+#include "bench/support/Bench.h"
+#include "bench/support/Program.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Host.h"
+#include "shell/FrmSelect.h"
+#include "shell/FrmSide.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// `size` names, one row each, in an order that is the same on every run and
+// far from alphabetical: players in PLAYER, or leagues in BREVOLT; and the
+// sample entries.
+void write_file(int size, bool leagues)
+{
+    std::vector<int> order(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937 { 96 });
+
+    sample::Tables tables;
+    bench::Counts counts;
+    for (int i : order) {
+        if (leagues)
+            tables.brevolt.push_back(bench::made_up_row("League " + std::to_string(i), "Team", "Player", counts));
+        else
+            tables.player.push_back(bench::made_up_row("League " + std::to_string(i % 7), "Team", bench::player_name(i), counts));
+    }
+    bench::write_with_samples(pk::kDatabaseFile, std::move(tables));
+}
+
+struct Case {
+    const char* name;
+    int mode;
+    void (*open)();
+    // The queries that `open` runs, in its order.
+    std::vector<const char*> queries;
+};
+
+const Case kCases[] {
+    { "LOADPLAYERS", 3, pk::OPENPLAYERS, { "SELECT DISTINCT PLAYERNAME FROM PLAYER;" } },
+    { "LOADLEAGUES", 1, pk::OPENLISTS,
+        { "SELECT DISTINCT PLAYERNAME FROM PLAYER;", "SELECT DISTINCT TEAMNAME FROM COACH;", "SELECT DISTINCT LEAGUENAME FROM BREVOLT;" } },
+};
+
+}
+
+int main()
+{
+    bench::ScratchFolder folder("pennantkeeper-bench-lists");
+    int status = 0;
+    for (int size : bench::kSizes) {
+        for (const Case& c : kCases) {
+            write_file(size, c.mode == 1);
+            ui::NullHost host;
+            ui::Application app { host };
+            ui::Driver driver { app };
+            bench::start_in_mode(driver, c.mode);
+            pk::FrmSelect& tools = pk::frmSelect();
+            pk::FrmSide& chooser = pk::frmSide();
+
+            auto ours = [&] {
+                c.open();
+                driver.press(tools.picTool1);
+                driver.release(tools.picTool1);
+            };
+            auto bare = [&] {
+                bench::BareFile file(pk::kDatabaseFile);
+                for (const char* sql : c.queries)
+                    bench::walk_bare_on(file.handle(), sql, {}, 1);
+            };
+            // The chooser handed back, as its Cancel does.
+            auto before = [&] {
+                if (chooser.is_visible())
+                    driver.click(chooser.btnCancel);
+            };
+            const bench::Figures f = bench::best_in_turn(ours, bare, before);
+            // Every name, and the sample entry.
+            if (chooser.cmbSelect.list_count() != size + 1) {
+                std::fprintf(stderr, "bench_lists: %s listed %d names of %d\n", c.name, chooser.cmbSelect.list_count(), size);
+                status = 1;
+            }
+            bench::print_figures("list", c.name, size, f);
+            bench::end_program();
+        }
+    }
+    return status == 0 && bench::g_sink != 0 ? 0 : 1;
+}

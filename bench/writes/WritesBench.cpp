@@ -1,0 +1,124 @@
+// The two writes of the roster window on a league table of 1,000, 10,000 and
+// 100,000 players, a file for each size, against the same change made through
+// the bare engine in the same run. One line a case:
+//   write name=POST rows=N ms=T raw_ms=R ratio=T/R
+// POST: Yes of the update row up to the record saved (OPENTABLE, the find of
+// the player and team, the edit and FLLROSTER), the refill not counted, each
+// run right after a leaders fill of the whole league; the bare side is the
+// UPDATE of the same record in its own transaction. REMOVE: Remove Player's
+// deletion (OPENTABLE and the removal of the player of that league and team);
+// the bare side is the DELETE with the same match. Each figure is the best of
+// several runs taken in turn with the bare side; the removed row is put back
+// before each run.
+
+#include "bench/support/Bench.h"
+#include "leaders/LeadersFill.h"
+#include "data/modData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Host.h"
+#include "roster/FrmRoster.h"
+#include "shell/Forms.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Runs one statement through the bare engine with its bound texts.
+void run_bare(sqlite3* handle, const std::string& sql, const db::Params& params = {})
+{
+    sqlite3_stmt* statement = bench::prepare_bare(handle, sql, params);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) { }
+    bench::check(rc, handle);
+    sqlite3_finalize(statement);
+}
+
+constexpr const char* kUpdate = "UPDATE BREVOLT SET AVG = ?, SLG = ?, OBP = ?, AB = ?, RUNS = ?, HITS = ?, DOUBLE = ?, "
+                                "TRIPLE = ?, HOMERUN = ?, RBI = ?, SO = ?, BB = ?, SB = ? WHERE PLAYERNAME = ? AND TEAMNAME = ?;";
+constexpr const char* kDelete = "DELETE FROM BREVOLT WHERE PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?;";
+
+}
+
+int main()
+{
+    bench::ScratchFolder folder("pennantkeeper-bench-writes");
+    ui::NullHost host;
+    ui::Application app { host };
+    int status = 0;
+    for (int size : bench::kSizes) {
+        bench::write_league(pk::kDatabaseFile, size);
+        const std::string league = bench::league_name(size);
+        const std::string player = bench::player_name(size / 2);
+        const std::string team = bench::team_name(size / 2);
+        pk::gMode = 1;
+        pk::gLeagueName = league;
+        pk::gTeamName = team;
+        pk::gPlayerName = player;
+
+        // POST, after a leaders fill of the whole league.
+        auto leaders_fill = [] {
+            pk::gAccoladeSortColumn = "AVG";
+            pk::gSortOrder = "DESC";
+            pk::LISTACCOLADE();
+        };
+        auto post = [&] {
+            pk::gTableName = "BREVOLT";
+            pk::OPENTABLE();
+            pk::rsTable->find_first("PLAYERNAME = ? AND TEAMNAME = ?", { pk::gPlayerName, pk::gTeamName });
+            if (pk::rsTable->no_match()) {
+                status = 1;
+                return;
+            }
+            pk::rsTable->edit();
+            pk::frmRoster().FLLROSTER();
+        };
+        auto bare_post = [&] {
+            bench::BareFile file(pk::kDatabaseFile);
+            db::Params values;
+            for (std::int64_t n : { 250, 300, 310, 40, 5, 10, 2, 1, 1, 4, 7, 3, 1 })
+                values.push_back(n);
+            values.push_back(player);
+            values.push_back(team);
+            run_bare(file.handle(), kUpdate, values);
+        };
+        bench::print_figures("write", "POST", size, bench::best_in_turn(post, bare_post, leaders_fill));
+        if (pk::rsAccolade->record_count() != size)
+            status = 1;
+        pk::rsAccolade.reset();
+
+        // REMOVE, the row put back before each run.
+        const db::Params match { player, league, team };
+        auto put_back = [&] {
+            bench::BareFile file(pk::kDatabaseFile);
+            run_bare(file.handle(), "INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME) SELECT ?, ?, ? "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM BREVOLT WHERE PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?);",
+                { league, team, player, player, league, team });
+        };
+        auto remove = [&] {
+            pk::gTableName = "BREVOLT";
+            pk::OPENTABLE();
+            if (pk::rsTable->remove_all_equal({ { pk::field::PLAYERNAME, player }, { pk::field::LEAGUENAME, pk::gLeagueName },
+                    { pk::field::TEAMNAME, pk::gTeamName } })
+                != 1)
+                status = 1;
+        };
+        auto bare_remove = [&] {
+            bench::BareFile file(pk::kDatabaseFile);
+            run_bare(file.handle(), "BEGIN IMMEDIATE;");
+            run_bare(file.handle(), kDelete, match);
+            run_bare(file.handle(), "COMMIT;");
+        };
+        bench::print_figures("write", "REMOVE", size, bench::best_in_turn(remove, bare_remove, put_back));
+
+        pk::rsTable.reset();
+        pk::gDb.reset();
+    }
+    pk::forms::unload_all();
+    pk::reset_program_state();
+    if (status != 0)
+        std::fprintf(stderr, "bench_writes: a write did not find its row\n");
+    return status;
+}
