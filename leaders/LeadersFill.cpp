@@ -107,7 +107,8 @@ void LISTACCOLADE()
 
     const AccoladeQuery query = accolade_query();
     gDb = db::Database::open(kDatabaseFile);
-    rsAccolade = gDb->open_query(query.sql, query.params);
+    // Walked once by the fill; its record count is then the players listed.
+    rsAccolade = gDb->open_query(query.sql, query.params, db::Database::Walk::Once);
 
     ui::Grid& grid = view.grdAccolade;
     CLRACCOLADE();

@@ -54,8 +54,8 @@ constexpr int kRowKey = field::WORKPHONE + 1;
 struct RosterFill {
     // The query up to its ORDER BY, one `?` for each name.
     const char* query;
-    // A row is shown when this field equals `shown_value` (and it is no
-    // placeholder).
+    // A row is shown when this name field equals `shown_value` (and it is
+    // no placeholder).
     int shown_field;
     const std::string* shown_value;
     // The field shown in grid column 1.
@@ -129,8 +129,19 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 
     try {
         for (; !rows.is_eof(); rows.move_next()) {
-            if (rows.text(fill.shown_field) != *fill.shown_value || rows.text(field::PLAYERNAME) == kPlaceholder)
+            // The row's three names, each read once, the tested one first.
+            RosterLine line;
+            std::string* const names[] { &line.league, &line.team, &line.player };
+            *names[fill.shown_field] = rows.text(fill.shown_field);
+            if (*names[fill.shown_field] != *fill.shown_value)
                 continue;
+            for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
+                if (name != fill.shown_field)
+                    *names[name] = rows.text(name);
+            }
+            if (line.player == kPlaceholder)
+                continue;
+            line.key = rows.integer64(kRowKey);
             if (row > kRosterRows && grid.rows() < row)
                 grid.set_rows(row);
             const int grid_row = row - 1;
@@ -138,9 +149,9 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             gCol = 0;
             write_cell(grid, grid_row, gCol, entry_number_text(row));
             gCol = 1;
-            write_cell(grid, grid_row, gCol, rows.text(fill.name_field));
+            write_cell(grid, grid_row, gCol, *names[fill.name_field]);
             gCol = 2;
-            gTeamAbbrev = team_abbreviation(rows.text(field::TEAMNAME));
+            gTeamAbbrev = team_abbreviation(line.team);
             write_cell(grid, grid_row, gCol, gTeamAbbrev);
             for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
                 const std::int16_t rate = rows.integer(gCol);
@@ -156,8 +167,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             }
             gCol = kLastCount;
 
-            roster.add_line({ rows.integer64(kRowKey), rows.text(field::LEAGUENAME), rows.text(field::TEAMNAME),
-                rows.text(field::PLAYERNAME) });
+            roster.add_line(std::move(line));
             ++row;
             set_gRow(row);
             for (int i = 0; i < kCountCount; ++i)
@@ -175,12 +185,13 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     roster.set_mouse_pointer(ui::MousePointer::Arrow);
 }
 
-// Step 2: the file opened again into gDb and the mode's query on it.
+// Step 2: the file opened again into gDb and the mode's query on it, walked
+// once from its first row to its end.
 std::shared_ptr<db::Recordset> open_roster(const RosterFill& fill, const db::Params& params)
 {
     const std::string sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder) + ";";
     gDb = db::Database::open(kDatabaseFile);
-    return gDb->open_query(sql, params);
+    return gDb->open_query(sql, params, db::Database::Walk::Once);
 }
 
 }

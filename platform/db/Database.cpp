@@ -97,11 +97,11 @@ std::shared_ptr<Recordset> Database::open_table(const std::string& name)
     return std::make_shared<detail::TableRecordset>(shared_from_this(), name);
 }
 
-std::shared_ptr<Recordset> Database::open_query(const std::string& sql, const Params& params)
+std::shared_ptr<Recordset> Database::open_query(const std::string& sql, const Params& params, Walk walk)
 {
     if (!is_open())
         throw Error::misuse("the database " + m_path + " is closed");
-    return std::make_shared<detail::QueryRecordset>(shared_from_this(), sql, params);
+    return std::make_shared<detail::QueryRecordset>(shared_from_this(), sql, params, walk);
 }
 
 int Database::execute(const std::string& sql, const Params& params)

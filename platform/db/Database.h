@@ -44,8 +44,17 @@ public:
     // updatable. `name` must be "BREVOLT", "COACH" or "PLAYER".
     std::shared_ptr<Recordset> open_table(const std::string& name);
 
+    // How a query's rows are walked. Again: every row reached is kept, so the
+    // record set can be walked again from its first row (the name lists).
+    // Once: a single walk from the first row to the end (the fills); the rows
+    // are read from the engine as it moves and not kept, and move_first
+    // after the first move is refused. Either way a write while the walk is
+    // unfinished keeps the rows still to come, so the walk goes on through
+    // the rows as they stood when the query was opened.
+    enum class Walk { Again, Once };
+
     // The rows of one SELECT, read-only, with a value for each `?` in `sql`.
-    std::shared_ptr<Recordset> open_query(const std::string& sql, const Params& params = {});
+    std::shared_ptr<Recordset> open_query(const std::string& sql, const Params& params = {}, Walk walk = Walk::Again);
 
     // Runs one statement that returns no rows; returns the number of rows it
     // inserted, changed or deleted.

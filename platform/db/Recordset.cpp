@@ -77,8 +77,15 @@ std::int16_t Recordset::integer(int ordinal) const
 
 std::int64_t Recordset::integer64(int ordinal) const
 {
+    check_open();
+    check_ordinal(ordinal);
+    return do_integer64(ordinal);
+}
+
+std::int64_t Recordset::do_integer64(int ordinal) const
+{
     // Every kind reads a whole number as its exact decimal text.
-    return detail::integer_from_text(text(ordinal));
+    return detail::integer_from_text(do_text(ordinal));
 }
 
 void Recordset::find_first(const std::string& criteria, const Params& params)

@@ -98,6 +98,8 @@ protected:
     virtual int do_field_count() const = 0;
     virtual std::string do_text(int ordinal) const = 0;
     virtual std::int16_t do_integer(int ordinal) const = 0;
+    // By default the whole number of the field's text.
+    virtual std::int64_t do_integer64(int ordinal) const;
 
     // The writing half: a read-only record set refuses all of it.
     virtual void do_find_first(const std::string& criteria, const Params& params);

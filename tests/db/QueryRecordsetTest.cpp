@@ -187,6 +187,38 @@ TEST_F(QueryRecordsetTest, LongResultsWalkAsTheyWereOpenedAcrossWrites)
     EXPECT_EQ(first.back(), "Late Comer");
 }
 
+// A fill's walk once: nothing kept, yet a write in the middle of it still
+// leaves the rest of the walk as the query stood when it was opened.
+TEST_F(QueryRecordsetTest, AWalkOnceGoesOnAsOpenedAcrossWrites)
+{
+    constexpr int kRows = 700;
+    {
+        db::Transaction transaction(*database);
+        for (int i = 0; i < kRows; ++i)
+            database->execute("INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME, AB) VALUES ('Big League', 'Team', ?, ?);",
+                { "Player " + std::to_string(i), std::int64_t { i } });
+        transaction.commit();
+    }
+    auto rs = database->open_query("SELECT PLAYERNAME, AB, rowid FROM BREVOLT WHERE LEAGUENAME = ? ORDER BY AB ASC;",
+        { "Big League" }, db::Database::Walk::Once);
+    EXPECT_NO_THROW(rs->move_first()) << "before the first move it stands on its first row";
+    for (int i = 0; i < 500; ++i, rs->move_next())
+        ASSERT_EQ(rs->integer(1), i);
+    EXPECT_EQ(rs->text(0), "Player 500");
+    EXPECT_EQ(rs->integer64(2), 4 + 500 + 1);
+
+    auto other = db::Database::open("BREVOLT.MDB");
+    other->execute("DELETE FROM BREVOLT WHERE LEAGUENAME = ? AND AB >= 600;", { "Big League" });
+    other->execute("INSERT INTO BREVOLT (LEAGUENAME, PLAYERNAME, AB) VALUES ('Big League', 'Late Comer', 9999);");
+
+    int walked = 500;
+    for (; !rs->is_eof(); rs->move_next())
+        ASSERT_EQ(rs->integer(1), walked++);
+    EXPECT_EQ(walked, kRows);
+    EXPECT_EQ(rs->record_count(), kRows);
+    EXPECT_THROW(rs->move_first(), db::Error);
+}
+
 TEST_F(QueryRecordsetTest, ShortListsLeaveTheFileFreeForOtherPrograms)
 {
     auto list = database->open_query("SELECT DISTINCT TEAMNAME FROM BREVOLT;");
@@ -234,18 +266,20 @@ TEST_F(QueryRecordsetTest, OddNumbersAreReadSafely)
         { "'17'", 17, "17" },
         { "'seven'", 0, "seven" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sql_value);
-        odd->execute("DELETE FROM T;");
-        odd->execute(std::string("INSERT INTO T VALUES (") + c.sql_value + ", " + c.sql_value + ");");
-        auto rs = odd->open_query("SELECT N, S FROM T;");
-        EXPECT_EQ(rs->integer(0), c.number);
-        EXPECT_EQ(rs->integer(1), c.number);
-        EXPECT_EQ(rs->text(0), c.text);
-        // The same values once the record set has its rows in memory.
-        odd->execute("DELETE FROM T WHERE N IS NULL AND N IS NOT NULL;");
-        EXPECT_EQ(rs->integer(0), c.number);
-        EXPECT_EQ(rs->text(0), c.text);
+    for (const auto walk : { db::Database::Walk::Again, db::Database::Walk::Once }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.sql_value << (walk == db::Database::Walk::Once ? ", walked once" : ""));
+            odd->execute("DELETE FROM T;");
+            odd->execute(std::string("INSERT INTO T VALUES (") + c.sql_value + ", " + c.sql_value + ");");
+            auto rs = odd->open_query("SELECT N, S FROM T;", {}, walk);
+            EXPECT_EQ(rs->integer(0), c.number);
+            EXPECT_EQ(rs->integer(1), c.number);
+            EXPECT_EQ(rs->text(0), c.text);
+            // The same values once the record set has its rows in memory.
+            odd->execute("DELETE FROM T WHERE N IS NULL AND N IS NOT NULL;");
+            EXPECT_EQ(rs->integer(0), c.number);
+            EXPECT_EQ(rs->text(0), c.text);
+        }
     }
 }
 

@@ -15,13 +15,18 @@ namespace {
 
 }
 
-QueryRecordset::QueryRecordset(std::shared_ptr<Database> database, const std::string& sql, const Params& params)
+QueryRecordset::QueryRecordset(std::shared_ptr<Database> database, const std::string& sql, const Params& params, Database::Walk walk)
     : Recordset(std::move(database))
+    , m_once(walk == Database::Walk::Once)
     , m_statement(std::make_unique<Statement>(this->database()->handle(), sql))
 {
     m_statement->bind(params);
     m_field_count = m_statement->column_count();
     m_rows = RowStore(m_field_count);
+    if (m_once) {
+        m_eof = !step_once();
+        return;
+    }
     // One row past the kept ones tells whether the query ends there.
     while (m_rows.size() <= kKeptRows && read_row()) { }
     if (!is_complete())
@@ -57,15 +62,55 @@ void QueryRecordset::drop_statement()
     remove_live_query(this);
 }
 
+bool QueryRecordset::step_once()
+{
+    bool row = false;
+    try {
+        row = m_statement->step();
+    } catch (...) {
+        // The engine has reset the statement; the walk cannot go on where it
+        // stood, so it ends here.
+        drop_statement();
+        throw;
+    }
+    if (!row) {
+        drop_statement();
+        return false;
+    }
+    ++m_delivered;
+    if (m_delivered == 1)
+        add_live_query(this);
+    return true;
+}
+
 void QueryRecordset::do_move_first()
 {
+    if (m_once) {
+        if (m_passed + m_position != 0)
+            throw Error::misuse("a query walked once cannot be walked again");
+        return;
+    }
     m_position = 0;
     m_eof = m_rows.empty();
 }
 
 void QueryRecordset::do_move_next()
 {
+    if (reads_statement()) {
+        ++m_passed;
+        try {
+            m_eof = !step_once();
+        } catch (...) {
+            m_eof = true;
+            throw;
+        }
+        return;
+    }
     ++m_position;
+    if (m_once) {
+        m_eof = m_position >= m_rows.size();
+        return;
+    }
     try {
         m_eof = m_position >= m_rows.size() && !read_row();
     } catch (...) {
@@ -80,27 +125,71 @@ void QueryRecordset::do_move_next()
 int QueryRecordset::do_record_count()
 {
     settle();
-    return static_cast<int>(m_rows.size());
+    return static_cast<int>((m_once ? m_passed : 0) + m_rows.size());
+}
+
+void QueryRecordset::check_current() const
+{
+    if (m_eof)
+        no_current_record();
 }
 
 std::string QueryRecordset::do_text(int ordinal) const
 {
-    if (m_eof)
-        no_current_record();
+    check_current();
+    if (reads_statement()) {
+        switch (m_statement->column_kind(ordinal)) {
+        case Field::Kind::Null:
+            return {};
+        case Field::Kind::Integer:
+            return std::to_string(m_statement->column_int64(ordinal));
+        case Field::Kind::Real:
+        case Field::Kind::Text:
+            break;
+        }
+        return std::string(m_statement->column_text(ordinal));
+    }
     return m_rows.text(m_position, ordinal);
 }
 
 std::int16_t QueryRecordset::do_integer(int ordinal) const
 {
-    if (m_eof)
-        no_current_record();
-    return m_rows.integer(m_position, ordinal);
+    return clamp_int16(do_integer64(ordinal));
+}
+
+std::int64_t QueryRecordset::do_integer64(int ordinal) const
+{
+    check_current();
+    // The engine's own reading: NULL 0, a fraction dropped, a text its
+    // leading whole number.
+    if (reads_statement())
+        return m_statement->column_int64(ordinal);
+    return m_rows.integer64(m_position, ordinal);
 }
 
 void QueryRecordset::settle()
 {
     if (is_complete() || !database()->is_open())
         return;
+    if (m_once) {
+        // The current row and every row after it, from here on read from
+        // memory.
+        try {
+            if (!m_eof) {
+                m_rows.append(*m_statement);
+                while (m_statement->step())
+                    m_rows.append(*m_statement);
+            }
+        } catch (...) {
+            // What was kept is walked; the walk ends after it.
+            m_position = 0;
+            drop_statement();
+            throw;
+        }
+        m_position = 0;
+        drop_statement();
+        return;
+    }
     try {
         while (read_row()) { }
     } catch (...) {

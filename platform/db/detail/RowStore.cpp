@@ -53,18 +53,23 @@ std::string RowStore::text(std::size_t row, int column) const
 
 std::int16_t RowStore::integer(std::size_t row, int column) const
 {
+    return clamp_int16(integer64(row, column));
+}
+
+std::int64_t RowStore::integer64(std::size_t row, int column) const
+{
     const Cell& c = cell(row, column);
     switch (kind(c)) {
     case Field::Kind::Null:
         return 0;
     case Field::Kind::Text:
         // The leading whole number, as the engine reads one.
-        return clamp_int16(integer_from_text(std::string_view(m_texts).substr(c.offset, c.size_kind & kSizeMask)));
+        return integer_from_text(std::string_view(m_texts).substr(c.offset, c.size_kind & kSizeMask));
     case Field::Kind::Integer:
     case Field::Kind::Real:
         break;
     }
-    return clamp_int16(c.integer);
+    return c.integer;
 }
 
 }

@@ -30,6 +30,7 @@ public:
 
     std::string text(std::size_t row, int column) const;
     std::int16_t integer(std::size_t row, int column) const;
+    std::int64_t integer64(std::size_t row, int column) const;
 
 private:
     struct Cell {
