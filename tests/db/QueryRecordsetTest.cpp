@@ -41,6 +41,17 @@ protected:
         return out;
     }
 
+    // `rows` players of "Big League", "Player 0" to "Player <rows - 1>",
+    // whose at bats are their numbers.
+    void add_big_league(int rows)
+    {
+        db::Transaction transaction(*database);
+        for (int i = 0; i < rows; ++i)
+            database->execute("INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME, AB) VALUES ('Big League', 'Team', ?, ?);",
+                { "Player " + std::to_string(i), std::int64_t { i } });
+        transaction.commit();
+    }
+
     std::shared_ptr<db::Database> database;
 };
 
@@ -145,13 +156,7 @@ TEST_F(QueryRecordsetTest, LongResultsWalkAsTheyWereOpenedAcrossWrites)
     // Far more rows than a record set copies when it opens, so most of the
     // walk reads straight from the engine until the write comes.
     constexpr int kRows = 700;
-    {
-        db::Transaction transaction(*database);
-        for (int i = 0; i < kRows; ++i)
-            database->execute("INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME, AB) VALUES ('Big League', 'Team', ?, ?);",
-                { "Player " + std::to_string(i), std::int64_t { i } });
-        transaction.commit();
-    }
+    add_big_league(kRows);
     auto query = [&] { return database->open_query("SELECT PLAYERNAME, AB FROM BREVOLT WHERE LEAGUENAME = ? ORDER BY AB ASC;", { "Big League" }); };
     auto rs = query();
     EXPECT_EQ(rs->record_count(), kRows);
@@ -192,13 +197,7 @@ TEST_F(QueryRecordsetTest, LongResultsWalkAsTheyWereOpenedAcrossWrites)
 TEST_F(QueryRecordsetTest, AWalkOnceGoesOnAsOpenedAcrossWrites)
 {
     constexpr int kRows = 700;
-    {
-        db::Transaction transaction(*database);
-        for (int i = 0; i < kRows; ++i)
-            database->execute("INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME, AB) VALUES ('Big League', 'Team', ?, ?);",
-                { "Player " + std::to_string(i), std::int64_t { i } });
-        transaction.commit();
-    }
+    add_big_league(kRows);
     auto rs = database->open_query("SELECT PLAYERNAME, AB, rowid FROM BREVOLT WHERE LEAGUENAME = ? ORDER BY AB ASC;",
         { "Big League" }, db::Database::Walk::Once);
     EXPECT_NO_THROW(rs->move_first()) << "before the first move it stands on its first row";
