@@ -1,10 +1,11 @@
-#include "roster/FrmRoster.h"
+#include "roster/RemovePlayer.h"
 
 #include "data/modData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
+#include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
 #include "shell/Failures.h"
 #include "shell/Forms.h"
@@ -24,8 +25,8 @@ namespace {
 
 // What Remove Player takes out in each mode: the records that `matches`
 // (the chosen name for the first `?`, then `names`); where the roster must
-// keep one entry, the records it shows (`shown`, over `shown_name`), to count
-// what would remain; the fill that shows the rest; and what the help line
+// keep one entry, the records it shows (`shown`, over `shown_name`), to see
+// that one remains; the fill that shows the rest; and what the help line
 // says when nothing matched.
 struct Removal {
     std::int16_t mode;
@@ -47,32 +48,31 @@ const Removal kRemovals[] {
         &gPlayerName, &LISTPLAYER, "Nothing was removed: that entry is no longer in the file" },
 };
 
-int count_rows(db::Database& file, const std::string& table, const char* condition, const db::Params& params)
+// Whether any record of `table` meets `condition`.
+bool any_row(db::Database& file, const std::string& table, const char* condition, const db::Params& params)
 {
-    const auto rows = file.open_query("SELECT COUNT(*) FROM " + table + " WHERE " + condition + ";", params);
-    return rows->is_eof() ? 0 : static_cast<int>(rows->integer64(0));
+    const auto rows = file.open_query("SELECT EXISTS (SELECT 1 FROM " + table + " WHERE " + condition + ");", params);
+    return !rows->is_eof() && rows->integer64(0) != 0;
 }
 
-}
-
-// Every record of the chosen name in the roster's league goes, duplicates
-// included, in one transaction: a deletion the engine refuses leaves every
-// record in place. Where the roster must keep one entry, the records it shows
-// are counted in the same transaction, so however many there are (and
-// whatever another program did meanwhile) a removal that would leave none is
-// refused. No question is asked; the roster comes back ordered by AVG.
-void FrmRoster::mnuRplayer_click()
+const Removal* removal_of_mode()
 {
-    const Removal* removal = nullptr;
     for (const Removal& row : kRemovals) {
         if (row.mode == gMode)
-            removal = &row;
+            return &row;
     }
-    if (!removal)
-        return;
+    return nullptr;
+}
 
+}
+
+int remove_chosen_entries(const std::string& chosen)
+{
+    const Removal* removal = removal_of_mode();
+    if (!removal)
+        return 0;
     const std::string table = removal->table;
-    db::Params matching { frmBrevolt().mnuMirtand.caption() };
+    db::Params matching { chosen };
     for (const std::string* name : removal->names) {
         if (name)
             matching.push_back(*name);
@@ -80,20 +80,30 @@ void FrmRoster::mnuRplayer_click()
     gTableName = table;
     OPENTABLE();
     db::Database& file = *rsTable->database();
-    int removed = 0;
-    {
-        db::Transaction change(file);
-        if (removal->shown) {
-            const int shown = count_rows(file, table, removal->shown, { *removal->shown_name });
-            const int going = count_rows(file, table, removal->matches, matching);
-            if (going > 0 && going >= shown) {
-                lblHelp.set_caption("You must keep one entry...");
-                ui::beep();
-                return;
-            }
-        }
-        removed = file.execute("DELETE FROM " + table + " WHERE " + removal->matches + ";", matching);
-        change.commit();
+    db::Transaction change(file);
+    const int removed = file.execute("DELETE FROM " + table + " WHERE " + removal->matches + ";", matching);
+    // Nothing of the roster left: the transaction takes the deletion back.
+    if (removal->shown && removed > 0 && !any_row(file, table, removal->shown, { *removal->shown_name }))
+        return -1;
+    change.commit();
+    return removed;
+}
+
+// Every record of the chosen name in the roster's league goes, duplicates
+// included; however many there are (and whatever another program did
+// meanwhile) a removal that would leave the roster of a league team or a
+// career empty is refused. No question is asked; the roster comes back
+// ordered by AVG.
+void FrmRoster::mnuRplayer_click()
+{
+    const Removal* removal = removal_of_mode();
+    if (!removal)
+        return;
+    const int removed = remove_chosen_entries(frmBrevolt().mnuMirtand.caption());
+    if (removed < 0) {
+        lblHelp.set_caption("You must keep one entry...");
+        ui::beep();
+        return;
     }
     gSortColumn = "AVG";
     try {

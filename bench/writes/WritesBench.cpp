@@ -3,13 +3,14 @@
 // the bare engine in the same run. One line a case:
 //   write name=POST rows=N ms=T raw_ms=R ratio=T/R
 // POST: Yes of the update row up to the record saved (OPENTABLE, the find of
-// the player and team, the edit and FLLROSTER), the refill not counted, each
-// run right after a leaders fill of the whole league; the bare side is the
-// UPDATE of the same record in its own transaction. REMOVE: Remove Player's
-// deletion (OPENTABLE and the removal of the player of that league and team);
-// the bare side is the DELETE with the same match. Each figure is the best of
-// several runs taken in turn with the bare side; the removed row is put back
-// before each run.
+// the picked line's record, the edit and FLLROSTER), the refill not counted,
+// each run right after a leaders fill of the whole league; the bare side is
+// the UPDATE of the same record in its own transaction. REMOVE: Remove
+// Player's change to the file (remove_chosen_entries: the one-entry guard's
+// counts and the deletion of the player of that league and team in one
+// transaction); the bare side is the DELETE with the same match. Each figure
+// is the best of several runs taken in turn with the bare side; the removed
+// row is put back before each run.
 
 #include "bench/support/Bench.h"
 #include "leaders/LeadersFill.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Host.h"
 #include "roster/FrmRoster.h"
+#include "roster/RemovePlayer.h"
+#include "roster/RosterLine.h"
 #include "shell/Forms.h"
 
 #include <cstdio>
@@ -37,7 +40,17 @@ void run_bare(sqlite3* handle, const std::string& sql, const db::Params& params 
 }
 
 constexpr const char* kUpdate = "UPDATE BREVOLT SET AVG = ?, SLG = ?, OBP = ?, AB = ?, RUNS = ?, HITS = ?, DOUBLE = ?, "
-                                "TRIPLE = ?, HOMERUN = ?, RBI = ?, SO = ?, BB = ?, SB = ? WHERE PLAYERNAME = ? AND TEAMNAME = ?;";
+                                "TRIPLE = ?, HOMERUN = ?, RBI = ?, SO = ?, BB = ?, SB = ? WHERE rowid = ?;";
+
+// The record of the player of that league and team, as the roster line that
+// shows it remembers it.
+pk::RosterLine line_of(const std::string& league, const std::string& team, const std::string& player)
+{
+    auto file = db::Database::open(pk::kDatabaseFile);
+    auto rows = file->open_query("SELECT rowid FROM BREVOLT WHERE LEAGUENAME = ? AND TEAMNAME = ? AND PLAYERNAME = ?;",
+        { league, team, player });
+    return { rows->is_eof() ? 0 : rows->integer64(0), league, team, player };
+}
 constexpr const char* kDelete = "DELETE FROM BREVOLT WHERE PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?;";
 
 }
@@ -64,11 +77,11 @@ int main()
             pk::gSortOrder = "DESC";
             pk::LISTACCOLADE();
         };
+        const pk::RosterLine line = line_of(league, team, player);
         auto post = [&] {
             pk::gTableName = "BREVOLT";
             pk::OPENTABLE();
-            pk::rsTable->find_first("PLAYERNAME = ? AND TEAMNAME = ?", { pk::gPlayerName, pk::gTeamName });
-            if (pk::rsTable->no_match()) {
+            if (!pk::find_line_record(*pk::rsTable, line)) {
                 status = 1;
                 return;
             }
@@ -80,9 +93,10 @@ int main()
             db::Params values;
             for (std::int64_t n : { 250, 300, 310, 40, 5, 10, 2, 1, 1, 4, 7, 3, 1 })
                 values.push_back(n);
-            values.push_back(player);
-            values.push_back(team);
+            values.push_back(line.key);
+            run_bare(file.handle(), "BEGIN IMMEDIATE;");
             run_bare(file.handle(), kUpdate, values);
+            run_bare(file.handle(), "COMMIT;");
         };
         bench::print_figures("write", "POST", size, bench::best_in_turn(post, bare_post, leaders_fill));
         if (pk::rsAccolade->record_count() != size)
@@ -98,11 +112,7 @@ int main()
                 { league, team, player, player, league, team });
         };
         auto remove = [&] {
-            pk::gTableName = "BREVOLT";
-            pk::OPENTABLE();
-            if (pk::rsTable->remove_all_equal({ { pk::field::PLAYERNAME, player }, { pk::field::LEAGUENAME, pk::gLeagueName },
-                    { pk::field::TEAMNAME, pk::gTeamName } })
-                != 1)
+            if (pk::remove_chosen_entries(player) != 1)
                 status = 1;
         };
         auto bare_remove = [&] {
