@@ -316,6 +316,9 @@ private:
     // The Roster and Done buttons' faces, as the pointer last left them.
     std::int16_t m_rosterLit { 0 };
     std::int16_t m_doneNormal { 0 };
+    // From Update Player until Yes has posted (or refused) the batch or No
+    // has dropped it; a Yes the engine refused leaves it on.
+    bool m_updating { false };
     // cntAB to cntSB, in the order of kUpdateCounters.
     std::array<std::int16_t, 10> m_counts {};
     std::vector<RosterLine> m_lines;

@@ -92,6 +92,7 @@ void FrmRoster::btnYes_click()
     SHOGRID();
     grdRoster.set_height(kGridHeight);
     RESETNUM();
+    m_updating = false;
 }
 
 void FrmRoster::refuse_posting(const char* reason)
@@ -198,6 +199,7 @@ void FrmRoster::btnNo_click()
     grdRoster.show();
     grdRoster.set_enabled(true);
     RESETNUM();
+    m_updating = false;
 }
 
 }

@@ -45,13 +45,12 @@ void FrmRoster::mnuUplayer_click()
     picUpdate.set_enabled(true);
     lblH.set_left(kSinglesHeaderLeft);
     lblH.set_caption("1B");
+    m_updating = true;
 }
 
 void FrmRoster::set_visible(bool visible)
 {
-    // Update Player heads the singles "1B" until Yes or No.
-    const bool updating = lblH.caption() == "1B";
-    if (!visible && updating) {
+    if (!visible && m_updating) {
         btnNo_click();
         picUpdate.set_enabled(false);
     }
