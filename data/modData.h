@@ -58,7 +58,8 @@ inline constexpr std::array<std::string_view, field::WORKPHONE + 1> kFieldNames 
     "TRIPLE", "HOMERUN", "RBI", "SO", "BB", "SB", "ADDRESS", "HOMEPHONE", "WORKPHONE",
 };
 
-// The three tables of the file, each holding statistics records.
+// The three tables of the file, each holding statistics records, in the
+// order of the modes that keep them: league building, Coach, Player.
 inline constexpr std::array<std::string_view, 3> kRecordTables { "BREVOLT", "COACH", "PLAYER" };
 
 // Because every field is read and written by ordinal, a table whose columns

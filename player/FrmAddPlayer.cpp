@@ -440,10 +440,10 @@ void FrmAddPlayer::CHKNAME()
 // move into the league on view. When the record is gone nothing is written.
 void FrmAddPlayer::CRAZY()
 {
-    static constexpr const char* kTables[] { "BREVOLT", "COACH", "PLAYER" };
-    if (gMode < 1 || gMode > 3)
+    const ModeTable* row = mode_table();
+    if (!row)
         return;
-    gTableName = kTables[gMode - 1];
+    gTableName = row->table;
     OPENTABLE();
     const RosterLine* line = frmRoster().chosen_line();
     if (line && find_line_record(*rsTable, *line)) {

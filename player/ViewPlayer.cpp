@@ -50,7 +50,6 @@ void VIEWPLAYER()
     panel.chosenName = frmBrevolt().mnuMirtand.caption();
 
     try {
-        static constexpr const char* kTables[] { "BREVOLT", "COACH", "PLAYER" };
         const RosterLine* line = roster.chosen_line();
         if (gMode < 1 || gMode > 3 || !line) {
             ui::beep();
@@ -58,7 +57,7 @@ void VIEWPLAYER()
             return;
         }
         panel.viewDb = db::Database::open(kDatabaseFile);
-        rsTable = panel.viewDb->open_table(kTables[gMode - 1]);
+        rsTable = panel.viewDb->open_table(std::string(kRecordTables[gMode - 1]));
         // The record of the line that was clicked, whichever other records
         // share its names; none when another program removed it meanwhile.
         if (!find_line_record(*rsTable, *line)) {
