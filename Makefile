@@ -19,13 +19,7 @@ build: deps
 run: build
 	mkdir -p run
 	if [ ! -e run/BREVOLT.MDB ]; then $(BUILD)/pennantkeeper-sample run/BREVOLT.MDB; fi
-	@if [ -x $(BUILD)/pennantkeeper ]; then \
-	    cd run && ../$(BUILD)/pennantkeeper; \
-	elif [ -d app ]; then \
-	    echo "make run: $(BUILD)/pennantkeeper was not built" >&2; exit 1; \
-	else \
-	    echo "make run: the program itself is not part of the tree yet; run/BREVOLT.MDB is ready"; \
-	fi
+	cd run && ../$(BUILD)/pennantkeeper
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

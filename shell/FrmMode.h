@@ -62,8 +62,6 @@ public:
     ui::Timer& tmrPearl { add<ui::Timer>("tmrPearl") };
 
     const Badge& badge(int index) const { return m_badges.at(static_cast<std::size_t>(index)); }
-    // The frame the next tick of the fade shows, 1 to 9; 10 ends the fade.
-    std::int16_t fade_frame() const { return fadeFrame; }
 
 private:
     std::array<Badge, kBadgeCount> make_badges();

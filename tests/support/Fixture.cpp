@@ -1,34 +1,20 @@
 #include "tests/support/Fixture.h"
 
+#include "data/modData.h"
 #include "platform/db/Database.h"
 
-#ifdef PK_TEST_HAVE_PROGRAM
-#include "data/modData.h"
-#endif
-
 namespace pktest {
-
-namespace {
-
-void reset_state()
-{
-#ifdef PK_TEST_HAVE_PROGRAM
-    pk::reset_program_state();
-#endif
-}
-
-}
 
 void Fixture::SetUp()
 {
     m_folder = std::make_unique<TempFolder>();
-    reset_state();
+    pk::reset_program_state();
 }
 
 void Fixture::TearDown()
 {
     // The program-wide record sets hold the file open: let go first.
-    reset_state();
+    pk::reset_program_state();
     m_folder.reset();
 }
 
