@@ -197,6 +197,11 @@ void Driver::dbl_click(Control& c, int button, int shift, std::optional<Point> a
     m_app.mouse_up(window, p, button, shift);
 }
 
+void Driver::double_press(Control& c, int button, int shift, std::optional<Point> at)
+{
+    m_app.mouse_down(window_of(c), aim(c, at), button, shift, true);
+}
+
 void Driver::move(Control& c, int buttons, int shift, std::optional<Point> at)
 {
     m_app.mouse_move(window_of(c), aim(c, at), buttons, shift);

@@ -107,6 +107,25 @@ TEST_F(InputTest, DoubleClickRaisesDblClick)
     EXPECT_EQ(dbl_clicks, 1);
 }
 
+// Qt reports the second press as a double click by time and distance only:
+// landing on another control it is a plain press there.
+TEST_F(InputTest, DoubleClickEventOnAnotherControlIsAPlainPress)
+{
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> log;
+    for (ui::Control* c : { static_cast<ui::Control*>(&form.lblTip), static_cast<ui::Control*>(&form.picBadge) }) {
+        c->on_mouse_down = [&log, c](const ui::MouseEvent&) { log.push_back(c->name() + " Down"); };
+        c->on_click = [&log, c] { log.push_back(c->name() + " Click"); };
+        c->on_dbl_click = [&log, c] { log.push_back(c->name() + " DblClick"); };
+    }
+    send_mouse(*window, QEvent::MouseButtonPress, inside(form.lblTip, 4, 4), Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonRelease, inside(form.lblTip, 4, 4), Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonDblClick, inside(form.picBadge, 4, 4), Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonRelease, inside(form.picBadge, 4, 4), Qt::LeftButton);
+    EXPECT_EQ(log, (std::vector<std::string> { form.lblTip.name() + " Down", form.lblTip.name() + " Click",
+                       form.picBadge.name() + " Down", form.picBadge.name() + " Click" }));
+}
+
 TEST(KeyTable, QtKeysGiveTheFormsKeyCodes)
 {
     struct Case {
