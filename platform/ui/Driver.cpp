@@ -240,6 +240,17 @@ void Driver::key(int key_code, int shift)
     m_app.key_up(key_code, shift);
 }
 
+void Driver::hold_key(int key_code, int repeats, int shift)
+{
+    const int character = character_of(key_code, shift);
+    for (int i = 0; i <= repeats; ++i) {
+        m_app.key_down(key_code, shift);
+        if (character)
+            m_app.key_press(character);
+    }
+    m_app.key_up(key_code, shift);
+}
+
 void Driver::type(std::string_view text)
 {
     for (char c : text) {

@@ -44,6 +44,10 @@ public:
 
     // A key down, its character (if it types one) and the key up, to the focus.
     void key(int key_code, int shift = 0);
+    // A key held down through `repeats` auto-repeats, then let go: KeyDown and
+    // KeyPress for the first press and for each repeat, one KeyUp at the end,
+    // as the host hands a held key on.
+    void hold_key(int key_code, int repeats, int shift = 0);
     // Types each character: down, press, up; upper-case letters with Shift.
     void type(std::string_view text);
     void key_down(int key_code, int shift = 0);

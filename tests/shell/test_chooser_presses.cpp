@@ -1,7 +1,8 @@
-// A double click on the question's Yes or No of a long chooser list: the
-// first click answers and hides the question, the second press lands on the
-// refilled list beneath and is a plain press there, so nothing more is asked
-// or deleted.
+// Presses on a long chooser list. A double click on the question's Yes or No:
+// the first click answers and hides the question, the second press lands on
+// the refilled list beneath and is a plain press there, so nothing more is
+// asked or deleted. Enter held on a league: the team chooser takes the
+// chooser's place and no roster opens.
 
 #include "tests/shell/ChooserFixture.h"
 
@@ -11,7 +12,7 @@
 namespace pk::shell_test {
 namespace {
 
-class ChooserDoubleClickTest : public ChooserFixture {
+class ChooserPressTest : public ChooserFixture {
 protected:
     void SetUp() override
     {
@@ -48,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(ChooserDoubleClickTest, DoubleClickingYesDeletesOnlyTheLeagueAskedAbout)
+TEST_F(ChooserPressTest, DoubleClickingYesDeletesOnlyTheLeagueAskedAbout)
 {
     ask_about(league(5));
     FrmSide& side = frmSide();
@@ -65,7 +66,7 @@ TEST_F(ChooserDoubleClickTest, DoubleClickingYesDeletesOnlyTheLeagueAskedAbout)
     EXPECT_EQ(driver.beeps(), 0);
 }
 
-TEST_F(ChooserDoubleClickTest, DoubleClickingNoAsksNothingMore)
+TEST_F(ChooserPressTest, DoubleClickingNoAsksNothingMore)
 {
     ask_about(league(5));
     FrmSide& side = frmSide();
@@ -73,6 +74,24 @@ TEST_F(ChooserDoubleClickTest, DoubleClickingNoAsksNothingMore)
     EXPECT_FALSE(side.picSure.is_visible());
     EXPECT_EQ(enabled_states(), (Enabled { true, true, true }));
     EXPECT_EQ(rows("BREVOLT"), many_leagues().brevolt);
+}
+
+// Enter held in the Load chooser: repeated KeyDown and KeyPress, one KeyUp
+// when let go. The league loads once into the team chooser, which stays
+// usable; no roster opens.
+TEST_F(ChooserPressTest, HoldingEnterOnALeagueLoadsItOnce)
+{
+    open_chooser(1, 1);
+    FrmSide& side = frmSide();
+    pick(side.cmbSelect, league(3));
+    driver.hold_key(ui::key::Return, 12);
+    FrmTeamRoster& teams = frmTeamRoster();
+    EXPECT_FALSE(side.is_visible());
+    EXPECT_TRUE(teams.is_visible());
+    EXPECT_TRUE(teams.is_enabled());
+    EXPECT_EQ(teams.cmbSelect.items(), (Names { "Team" }));
+    EXPECT_FALSE(frmRoster().is_visible());
+    EXPECT_EQ(driver.beeps(), 0);
 }
 
 }
