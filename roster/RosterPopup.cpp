@@ -40,9 +40,13 @@ void FrmRoster::wire_popup()
 }
 
 // Whatever the button: the cell the press made current names the roster
-// entry the popup's actions work on, when it is a filled name cell.
+// entry the popup's actions work on, when it is a filled name cell. A press
+// that hit no cell (the border, a blank strip, the scroll bar) made none
+// current, and its release picks nothing.
 void FrmRoster::grid_mouse_up()
 {
+    if (!grdRoster.has_pressed_cell())
+        return;
     const std::string& text = grdRoster.text();
     if (text.empty() || grdRoster.col() != kNameColumn)
         return;

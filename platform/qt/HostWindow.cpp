@@ -21,6 +21,10 @@ namespace host {
 namespace {
 
 constexpr int Twips = ui::TwipsPerPixel;
+// How long a release waits for the press that would make it half of an
+// auto-repeat pair: the window system sends the two together, and a repeat
+// comes every 30 ms or more.
+constexpr int KeyUpWaitMilliseconds = 25;
 
 Qt::WindowFlags flags_of(const ui::Form& form)
 {
@@ -82,6 +86,9 @@ HostWindow::HostWindow(QtHost& host, ui::Form& form)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setObjectName(QString::fromStdString(form.name()));
+    m_key_up_wait.setSingleShot(true);
+    m_key_up_wait.setInterval(KeyUpWaitMilliseconds);
+    connect(&m_key_up_wait, &QTimer::timeout, this, [this] { deliver_pending_key_up(); });
 }
 
 HostWindow::~HostWindow() = default;
@@ -138,6 +145,7 @@ void HostWindow::paintEvent(QPaintEvent*)
 
 void HostWindow::mouse_button(QMouseEvent* event, bool double_click)
 {
+    deliver_pending_key_up();
     const int button = to_forms_button(event->button());
     if (!m_form || button == 0)
         return;
@@ -170,6 +178,7 @@ void HostWindow::mouseMoveEvent(QMouseEvent* event)
 
 void HostWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    deliver_pending_key_up();
     const int button = to_forms_button(event->button());
     if (!m_form || button == 0)
         return;
@@ -179,8 +188,37 @@ void HostWindow::mouseReleaseEvent(QMouseEvent* event)
     m_host.dispatch([&](ui::Application& app) { app.mouse_up(form, at, button, shift); });
 }
 
+bool HostWindow::is_repeat_of_pending(const QKeyEvent& press) const
+{
+    if (!m_pending_key_up || press.key() != m_pending_key_up->qt_key || press.nativeScanCode() != m_pending_key_up->scan_code)
+        return false;
+    // A time stamp of 0 is none (an event made by the program, not the
+    // window system) and pairs with nothing.
+    return press.isAutoRepeat() || (m_pending_key_up->timestamp != 0 && press.timestamp() == m_pending_key_up->timestamp);
+}
+
+void HostWindow::deliver_pending_key_up()
+{
+    m_key_up_wait.stop();
+    if (!m_pending_key_up)
+        return;
+    const PendingKeyUp up = *m_pending_key_up;
+    m_pending_key_up.reset();
+    if (!m_form)
+        return;
+    m_host.dispatch([&](ui::Application& app) { app.key_up(up.key_code, up.shift); });
+}
+
 void HostWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (is_repeat_of_pending(*event)) {
+        // The key was never let go: its release and this press are one
+        // repeat, which raises KeyDown and KeyPress again and no KeyUp.
+        m_key_up_wait.stop();
+        m_pending_key_up.reset();
+    } else {
+        deliver_pending_key_up();
+    }
     if (!m_form)
         return;
     const int key_code = to_forms_key(event->key(), event->modifiers());
@@ -199,14 +237,17 @@ void HostWindow::keyPressEvent(QKeyEvent* event)
 void HostWindow::keyReleaseEvent(QKeyEvent* event)
 {
     // A held key repeats its KeyDown and KeyPress; KeyUp comes once, when it
-    // is let go.
+    // is let go. A release not marked as a repeat may still be one: it waits
+    // for the press that would pair with it.
     if (!m_form || event->isAutoRepeat())
         return;
+    deliver_pending_key_up();
     const int key_code = to_forms_key(event->key(), event->modifiers());
     if (key_code == 0)
         return;
-    const int shift = to_forms_shift(event->modifiers());
-    m_host.dispatch([&](ui::Application& app) { app.key_up(key_code, shift); });
+    m_pending_key_up = PendingKeyUp { event->key(), event->nativeScanCode(), event->timestamp(), key_code,
+        to_forms_shift(event->modifiers()) };
+    m_key_up_wait.start();
 }
 
 void HostWindow::report_size()

@@ -2,7 +2,10 @@
 
 #include "platform/ui/Forward.h"
 
+#include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace host {
 
@@ -28,6 +31,15 @@ public:
     // this causes are not handed back to the form.
     void apply_form();
 
+    // A key let go is handed on as KeyUp only once it is sure not to be half
+    // of an auto-repeat pair: the window system may report the release of a
+    // held key before the press that repeats it has arrived, without marking
+    // either as a repeat. The press that follows with the release's time
+    // stamp turns the pair into a repeated press; any other input, or a short
+    // wait, hands the KeyUp on. This does it now (the wait's end; tests call
+    // it instead of waiting).
+    void deliver_pending_key_up();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -48,8 +60,20 @@ private:
     void report_size();
     void mouse_button(QMouseEvent*, bool double_click);
 
+    // A release held back until it is known not to be half of a repeat.
+    struct PendingKeyUp {
+        int qt_key { 0 };
+        quint32 scan_code { 0 };
+        quint64 timestamp { 0 };
+        int key_code { 0 };
+        int shift { 0 };
+    };
+    bool is_repeat_of_pending(const QKeyEvent&) const;
+
     QtHost& m_host;
     ui::Form* m_form { nullptr };
+    std::optional<PendingKeyUp> m_pending_key_up;
+    QTimer m_key_up_wait;
     bool m_applying { false };
     QString m_icon_key;
 };

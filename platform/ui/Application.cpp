@@ -186,6 +186,11 @@ void Application::deliver_mouse(Control& target, std::function<void(Control&)> h
 void Application::mouse_down(Form& window, Point p, int button, int shift, bool double_click)
 {
     record_pointer(window, p);
+    // The control that took the press before this one, which a double press
+    // must land on again to be a double click.
+    Control* const first_of_pair = m_last_press_button == button ? m_last_press.get() : nullptr;
+    m_last_press = ControlRef();
+    m_last_press_button = 0;
     if (Control* held = m_captured) {
         // Another button while one is held goes to the same control, while it
         // still takes input and the first press was not on its scroll bar.
@@ -197,8 +202,13 @@ void Application::mouse_down(Form& window, Point p, int button, int shift, bool 
         }
         ControlRef ref(held);
         const MouseEvent event = relative_event(*held, p, button, shift);
+        // On the held control's scroll bar it scrolls and raises nothing, as
+        // a first press there does.
+        const bool on_scroll_bar = held->is_scroll_bar_at({ event.x, event.y });
+        if (on_scroll_bar)
+            m_silent_buttons |= button;
         deliver_mouse(*held, [&](Control& c) { c.default_mouse_down(event); });
-        if (Control* c = ref.get(); c && c->on_mouse_down) {
+        if (Control* c = ref.get(); c && !on_scroll_bar && c->on_mouse_down) {
             auto handler = c->on_mouse_down;
             run_handler(c, [&] { handler(event); });
         }
@@ -239,8 +249,15 @@ void Application::mouse_down(Form& window, Point p, int button, int shift, bool 
         run_posted();
         return;
     }
+    m_last_press = ref;
+    m_last_press_button = button;
+    // The host reports a double press by time and distance alone; it is a
+    // double click only on the control that took the first press of the
+    // pair (it still takes input, or the press would not have reached it).
+    // Otherwise it is a plain press.
     m_click_armed = button == LeftButton;
-    m_double_armed = m_click_armed && double_click && target->takes_dbl_click_at({ event.x, event.y });
+    m_double_armed = m_click_armed && double_click && first_of_pair == target
+        && target->takes_dbl_click_at({ event.x, event.y });
     if (target->can_take_focus())
         set_focus(*target);
 

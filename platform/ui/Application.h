@@ -30,9 +30,14 @@ namespace ui {
 //    holds the mouse reaches the held control only while it still takes
 //    input; a press that did not reach it has no release either.
 //  - A press on a control's own scroll bar scrolls it and raises no event:
-//    no MouseDown, MouseMove, MouseUp or Click of the control.
+//    no MouseDown, MouseMove, MouseUp or Click of the control, whether it is
+//    the first press or one made while another button holds the mouse.
 //  - Click (left button only) follows a release over the control that was
-//    pressed. A double press raises DblClick after the second release's Click.
+//    pressed. A double press raises DblClick after the second release's Click
+//    when both presses of the pair landed on the same control and it still
+//    takes input at the second; otherwise the second is a plain press.
+//  - A press on a grid that hits no cell changes no current cell; the grid
+//    tells its release that the press picked nothing (Grid).
 //  - Keys go to the focused control: KeyDown, KeyPress (characters only; a
 //    KeyAscii of 0 swallows the key), the control's default edit, KeyUp. Tab
 //    moves the focus in tab order, skipping hidden and disabled controls.
@@ -157,6 +162,11 @@ private:
     int m_silent_buttons { 0 };
     bool m_click_armed { false };
     bool m_double_armed { false };
+    // The control that took the last press and its button; cleared by a
+    // press that reached no control, worked a scroll bar or came while
+    // another button was held.
+    ControlRef m_last_press;
+    int m_last_press_button { 0 };
     Control* m_hovered { nullptr };
     Control* m_focused { nullptr };
     Form* m_active_panel { nullptr };

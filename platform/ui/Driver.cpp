@@ -197,6 +197,11 @@ void Driver::dbl_click(Control& c, int button, int shift, std::optional<Point> a
     m_app.mouse_up(window, p, button, shift);
 }
 
+void Driver::double_press(Control& c, int button, int shift, std::optional<Point> at)
+{
+    m_app.mouse_down(window_of(c), aim(c, at), button, shift, true);
+}
+
 void Driver::move(Control& c, int buttons, int shift, std::optional<Point> at)
 {
     m_app.mouse_move(window_of(c), aim(c, at), buttons, shift);
@@ -232,6 +237,17 @@ void Driver::key(int key_code, int shift)
     m_app.key_down(key_code, shift);
     if (const int character = character_of(key_code, shift))
         m_app.key_press(character);
+    m_app.key_up(key_code, shift);
+}
+
+void Driver::hold_key(int key_code, int repeats, int shift)
+{
+    const int character = character_of(key_code, shift);
+    for (int i = 0; i <= repeats; ++i) {
+        m_app.key_down(key_code, shift);
+        if (character)
+            m_app.key_press(character);
+    }
     m_app.key_up(key_code, shift);
 }
 

@@ -27,8 +27,13 @@ public:
     void release(Control&, int button = LeftButton, int shift = 0, std::optional<Point> at = {});
     // Press and release at the same place.
     void click(Control&, int button = LeftButton, int shift = 0, std::optional<Point> at = {});
-    // Two clicks, the second a double click.
+    // Two clicks at one point, the second press reported as the second of a
+    // double press, as the host reports a quick second click near the first
+    // (whatever control now stands there).
     void dbl_click(Control&, int button = LeftButton, int shift = 0, std::optional<Point> at = {});
+    // The second press of a double press alone, aimed at c: the host's flag
+    // is set and the forms layer decides whether it is a double click.
+    void double_press(Control&, int button = LeftButton, int shift = 0, std::optional<Point> at = {});
     void move(Control&, int buttons = 0, int shift = 0, std::optional<Point> at = {});
 
     void press(std::string_view path, int button = LeftButton, int shift = 0);
@@ -39,6 +44,10 @@ public:
 
     // A key down, its character (if it types one) and the key up, to the focus.
     void key(int key_code, int shift = 0);
+    // A key held down through `repeats` auto-repeats, then let go: KeyDown and
+    // KeyPress for the first press and for each repeat, one KeyUp at the end,
+    // as the host hands a held key on.
+    void hold_key(int key_code, int repeats, int shift = 0);
     // Types each character: down, press, up; upper-case letters with Shift.
     void type(std::string_view text);
     void key_down(int key_code, int shift = 0);

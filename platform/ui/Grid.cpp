@@ -179,8 +179,9 @@ bool Grid::cell_at(Point p, int& row, int& col) const
     const Rect area = cell_area();
     if (!area.contains(p))
         return false;
-    const int r = m_top_row + (p.y - area.top) / m_row_height;
-    if (r >= rows())
+    const int line = (p.y - area.top) / m_row_height;
+    const int r = m_top_row + line;
+    if (line >= visible_rows() || r >= rows())
         return false;
     int x = area.left;
     for (int c = 0; c < m_cols; ++c) {
@@ -211,6 +212,7 @@ bool Grid::is_scroll_bar_at(Point p) const
 void Grid::default_mouse_down(const MouseEvent& event)
 {
     const Point p { event.x, event.y };
+    m_pressed_cell = false;
     if (has_scroll_bar()) {
         const ScrollBar bar(scroll_bar_rect(), rows(), visible_rows(), m_top_row);
         if (const ScrollBar::Part part = bar.part_at(p); part != ScrollBar::Part::None) {
@@ -222,7 +224,10 @@ void Grid::default_mouse_down(const MouseEvent& event)
     // every cell leaves the current cell as it was.
     int row = 0;
     int col = 0;
-    if (cell_at(p, row, col) && (row != m_row || col != m_col)) {
+    if (!cell_at(p, row, col))
+        return;
+    m_pressed_cell = true;
+    if (row != m_row || col != m_col) {
         m_row = row;
         m_col = col;
         invalidate();

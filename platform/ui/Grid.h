@@ -10,8 +10,11 @@ namespace ui {
 // A grid of text cells, Rows by Cols, counted from 0, with no fixed rows or
 // columns: row 0 and column 0 hold data. One cell is current (Row, Col); Text
 // reads and writes it. A press over a cell makes it current before MouseDown
-// and MouseUp run. Rows beyond the grid's height are reached with a vertical
-// scroll bar at its right edge (a press on the bar scrolls and selects nothing).
+// and MouseUp run; a press that hits no cell (the border, the strip below the
+// last whole row on view, the blank strip right of the last column) leaves the
+// current cell as it was. Rows beyond the grid's height are reached with a
+// vertical scroll bar at its right edge (a press on the bar scrolls and selects
+// nothing).
 class Grid final : public Control {
 public:
     Grid(Control* parent, std::string name);
@@ -47,8 +50,14 @@ public:
     int visible_rows() const;
     bool has_scroll_bar() const;
     Rect scroll_bar_rect() const; // relative to the grid
-    // The cell under p (relative to the grid): false outside every cell.
+    // The cell under p (relative to the grid): false outside every cell. Only
+    // the rows wholly on view have cells to hit.
     bool cell_at(Point p, int& row, int& col) const;
+    // Whether the last press on the grid hit a cell and so made it current:
+    // false before the first press and after a press on no cell or on the
+    // scroll bar. What a release picks is the current cell only while this
+    // holds; Row, Col and Text keep their meaning either way.
+    bool has_pressed_cell() const { return m_pressed_cell; }
 
     bool can_take_focus() const override { return true; }
     bool is_scroll_bar_at(Point) const override;
@@ -87,6 +96,7 @@ private:
     std::vector<Alignment> m_col_alignments;
     int m_row_height { 180 };
     int m_top_row { 0 };
+    bool m_pressed_cell { false };
 };
 
 }

@@ -1,5 +1,7 @@
 #include "tests/qt/HostFixture.h"
 
+#include "platform/qt/HostWindow.h"
+
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWidget>
@@ -35,6 +37,11 @@ void send_key(QWidget& window, QEvent::Type type, int qt_key, Qt::KeyboardModifi
 {
     QKeyEvent event(type, qt_key, modifiers, text);
     QApplication::sendEvent(&window, &event);
+}
+
+void settle_keys(QWidget& window)
+{
+    static_cast<host::HostWindow&>(window).deliver_pending_key_up();
 }
 
 HostTest::HostTest() = default;

@@ -21,6 +21,9 @@ void process_events(int milliseconds = 0);
 // Real Qt input, sent to a host window at a point of its client area in pixels.
 void send_mouse(QWidget&, QEvent::Type, QPoint pixels, Qt::MouseButton, Qt::KeyboardModifiers = {});
 void send_key(QWidget&, QEvent::Type, int qt_key, Qt::KeyboardModifiers = {}, const QString& text = {});
+// The host window hands on the KeyUp of a released key after a short wait
+// for a press that would make the two one auto-repeat; this ends the wait.
+void settle_keys(QWidget& window);
 
 // A host with an application over it; the forms a test makes must be members
 // declared after these, so that they go before the application does.

@@ -107,6 +107,25 @@ TEST_F(InputTest, DoubleClickRaisesDblClick)
     EXPECT_EQ(dbl_clicks, 1);
 }
 
+// Qt reports the second press as a double click by time and distance only:
+// landing on another control it is a plain press there.
+TEST_F(InputTest, DoubleClickEventOnAnotherControlIsAPlainPress)
+{
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> log;
+    for (ui::Control* c : { static_cast<ui::Control*>(&form.lblTip), static_cast<ui::Control*>(&form.picBadge) }) {
+        c->on_mouse_down = [&log, c](const ui::MouseEvent&) { log.push_back(c->name() + " Down"); };
+        c->on_click = [&log, c] { log.push_back(c->name() + " Click"); };
+        c->on_dbl_click = [&log, c] { log.push_back(c->name() + " DblClick"); };
+    }
+    send_mouse(*window, QEvent::MouseButtonPress, inside(form.lblTip, 4, 4), Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonRelease, inside(form.lblTip, 4, 4), Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonDblClick, inside(form.picBadge, 4, 4), Qt::LeftButton);
+    send_mouse(*window, QEvent::MouseButtonRelease, inside(form.picBadge, 4, 4), Qt::LeftButton);
+    EXPECT_EQ(log, (std::vector<std::string> { form.lblTip.name() + " Down", form.lblTip.name() + " Click",
+                       form.picBadge.name() + " Down", form.picBadge.name() + " Click" }));
+}
+
 TEST(KeyTable, QtKeysGiveTheFormsKeyCodes)
 {
     struct Case {
@@ -182,6 +201,7 @@ TEST_F(InputTest, KeysReachTheFocusedBoxInOrder)
         send_key(*window, QEvent::KeyPress, s.qt_key, s.modifiers, s.text);
         send_key(*window, QEvent::KeyRelease, s.qt_key, s.modifiers, s.text);
     }
+    settle_keys(*window);
 
     const std::vector<std::string> expected {
         "down 65 1", "press 65", "up 65 1", //
@@ -216,8 +236,75 @@ TEST_F(InputTest, HeldKeyRepeatsWithoutKeyUp)
         }
     }
     send_key(*window, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    settle_keys(*window);
     EXPECT_EQ(downs, 3);
     EXPECT_EQ(ups, 1);
+}
+
+// A key stroke as the window system reports it: its time stamp and whether
+// it was marked as a repeat.
+struct Stroke {
+    QEvent::Type type;
+    int qt_key;
+    quint64 time;
+    bool marked_repeat;
+};
+
+// Enter held in a box whose KeyUp hands the focus on to another box, as the
+// chooser's Enter hands on to the team chooser. The window system may report
+// a repeat's release ahead of its press, neither marked as a repeat, but with
+// one time stamp: the pair is a repeated press, and only the real release at
+// the end raises KeyUp. Distinct strokes keep their KeyUps in order.
+TEST_F(InputTest, AHeldKeyRaisesKeyUpOnlyWhenLetGo)
+{
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> seen;
+    for (ui::Control* box : { static_cast<ui::Control*>(&form.txtName), static_cast<ui::Control*>(&form.cmbSelect) }) {
+        box->on_key_down = [&seen, box](ui::KeyEvent& e) { seen.push_back(box->name() + " down " + std::to_string(e.key_code)); };
+        box->on_key_up = [&seen, box](ui::KeyEvent& e) { seen.push_back(box->name() + " up " + std::to_string(e.key_code)); };
+    }
+    ui::Control* const hand_on_to = &form.cmbSelect;
+    auto up_handler = form.txtName.on_key_up;
+    form.txtName.on_key_up = [&, up_handler](ui::KeyEvent& e) {
+        up_handler(e);
+        hand_on_to->set_focus();
+    };
+
+    const std::string down_t = form.txtName.name() + " down 13";
+    const std::string up_t = form.txtName.name() + " up 13";
+    struct Case {
+        const char* what;
+        std::vector<Stroke> strokes;
+        std::vector<std::string> seen;
+    };
+    const auto P = QEvent::KeyPress;
+    const auto R = QEvent::KeyRelease;
+    const int E = Qt::Key_Return;
+    const Case cases[] = {
+        { "held, the first repeat's release ahead of its press",
+            { { P, E, 1000, false }, { R, E, 1500, false }, { P, E, 1500, false }, { R, E, 1540, true }, { P, E, 1540, true },
+                { R, E, 1800, false } },
+            { down_t, down_t, down_t, up_t } },
+        { "held, every repeat marked",
+            { { P, E, 1000, false }, { R, E, 1500, true }, { P, E, 1500, true }, { R, E, 1800, false } },
+            { down_t, down_t, up_t } },
+        { "pressed twice",
+            { { P, E, 1000, false }, { R, E, 1100, false }, { P, E, 1300, false }, { R, E, 1400, false } },
+            { down_t, up_t, form.cmbSelect.name() + " down 13", form.cmbSelect.name() + " up 13" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        form.txtName.set_focus();
+        m_app.run_posted();
+        for (const Stroke& k : c.strokes) {
+            QKeyEvent event(k.type, k.qt_key, Qt::NoModifier, QStringLiteral("\r"), k.marked_repeat);
+            event.setTimestamp(k.time);
+            QApplication::sendEvent(window, &event);
+        }
+        settle_keys(*window);
+        EXPECT_EQ(seen, c.seen);
+    }
 }
 
 TEST_F(InputTest, TabMovesTheFormsFocusNotQtFocus)

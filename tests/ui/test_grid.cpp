@@ -72,14 +72,41 @@ TEST_F(GridTest, PressMakesTheCellCurrentBeforeTheHandlersRun)
     }
 }
 
-TEST_F(GridTest, PressOutsideEveryCellKeepsTheCurrentCell)
+// A press that hits no cell leaves the current cell as it was and tells the
+// release that it picked nothing; the next press on a cell picks again.
+TEST_F(GridTest, PressOutsideEveryCellKeepsTheCurrentCellAndPicksNothing)
 {
-    grdRoster.set_row(5);
-    grdRoster.set_col(1);
-    // Right of the last column, left of the scroll bar.
-    driver.click(grdRoster, ui::LeftButton, 0, ui::Point { 2700, 100 });
-    EXPECT_EQ(grdRoster.row(), 5);
-    EXPECT_EQ(grdRoster.col(), 1);
+    // Twenty twips taller: a strip below the tenth row, where the top of the
+    // eleventh would be.
+    grdRoster.set_height(1850);
+    ASSERT_EQ(grdRoster.visible_rows(), 10);
+    const ui::Rect bar = grdRoster.scroll_bar_rect();
+    struct Case {
+        const char* where;
+        ui::Point at;
+    };
+    const Case cases[] = {
+        { "right of the last column, left of the scroll bar", { 2700, 100 } },
+        { "the strip below the last whole row", { 700, 1825 } },
+        { "the left border", { 5, 100 } },
+        { "the top border", { 700, 5 } },
+        { "the bottom border", { 700, 1845 } },
+        { "the scroll bar", { bar.left + bar.width / 2, bar.top + 60 } },
+    };
+    EXPECT_FALSE(grdRoster.has_pressed_cell());
+    for (const Case& c : cases) {
+        for (const int button : { ui::LeftButton, ui::RightButton }) {
+            SCOPED_TRACE(testing::Message() << c.where << ", button " << button);
+            driver.click(grdRoster, button, 0, in_cell(5, 1));
+            ASSERT_TRUE(grdRoster.has_pressed_cell());
+            ASSERT_EQ(grdRoster.row(), 5);
+            driver.press(grdRoster, button, 0, c.at);
+            EXPECT_FALSE(grdRoster.has_pressed_cell());
+            EXPECT_EQ(grdRoster.row(), 5);
+            EXPECT_EQ(grdRoster.col(), 1);
+            driver.release(grdRoster, button, 0, c.at);
+        }
+    }
 }
 
 TEST_F(GridTest, RowsGrowAndShrinkKeepingTheCells)
@@ -187,6 +214,42 @@ TEST_F(GridTest, TheScrollBarRaisesNoMouseEventOfTheGrid)
     // The next press on a cell is heard again.
     driver.click(grdRoster, ui::LeftButton, 0, in_cell(0, 1));
     EXPECT_EQ(log, (Log { "grdRoster Down1", "grdRoster Up1", "grdRoster Click" }));
+}
+
+// A button held on a cell, then a press of another on the bar: the bar
+// scrolls and its press and release are silent; the held button's release is
+// heard, and the grid tells it that the last press picked nothing.
+TEST_F(GridTest, TheScrollBarIsSilentUnderAHeldButtonToo)
+{
+    log_mouse(grdRoster);
+    const ui::Rect bar = grdRoster.scroll_bar_rect();
+    const ui::Point down_arrow { bar.left + bar.width / 2, bar.bottom() - 60 };
+    struct Case {
+        int held;
+        int on_bar;
+    };
+    const Case cases[] = {
+        { ui::RightButton, ui::LeftButton },
+        { ui::LeftButton, ui::RightButton },
+        { ui::RightButton, ui::MiddleButton },
+    };
+    int top_row = grdRoster.top_row();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "held " << c.held << ", on the bar " << c.on_bar);
+        log.clear();
+        driver.press(grdRoster, c.held, 0, in_cell(0, 1));
+        driver.press(grdRoster, c.on_bar, 0, down_arrow);
+        driver.release(grdRoster, c.on_bar, 0, down_arrow);
+        EXPECT_EQ(grdRoster.top_row(), ++top_row);
+        EXPECT_FALSE(grdRoster.has_pressed_cell());
+        driver.release(grdRoster, c.held, 0, down_arrow);
+        const std::string held = std::to_string(c.held);
+        Log heard { "grdRoster Down" + held, "grdRoster Up" + held };
+        if (c.held == ui::LeftButton)
+            heard.push_back("grdRoster Click");
+        EXPECT_EQ(log, heard);
+        EXPECT_EQ(app.captured(), nullptr);
+    }
 }
 
 TEST_F(GridTest, AFewRowsNeedNoScrollBar)

@@ -211,6 +211,74 @@ TEST_F(MouseTest, DoubleClickRaisesDblClickAfterTheSecondClick)
     EXPECT_EQ(log, (Log { "picTool Down2", "picTool Up2", "picTool Down2", "picTool Up2" }));
 }
 
+// The host flags a second press by time and distance only; the forms layer
+// makes it a double click only on the control that took the first press.
+TEST_F(MouseTest, ADoublePressIsADoubleClickOnlyOnTheControlOfTheFirstPress)
+{
+    auto& picOther = panel.add<ui::PictureBox>("picOther");
+    picOther.set_bounds(1200, 300, 660, 510);
+    log_mouse(picOther);
+    const Log plain_other { "picOther Down1", "picOther Up1", "picOther Click" };
+
+    // The second press on another control.
+    driver.click(picTool);
+    log.clear();
+    driver.double_press(picOther);
+    driver.release(picOther);
+    EXPECT_EQ(log, plain_other);
+
+    // A press on another control between the two.
+    log.clear();
+    driver.click(picOther);
+    driver.click(picTool);
+    driver.double_press(picOther);
+    driver.release(picOther);
+    EXPECT_EQ(log, (Log { "picOther Down1", "picOther Up1", "picOther Click", "picTool Down1", "picTool Up1", "picTool Click",
+                       "picOther Down1", "picOther Up1", "picOther Click" }));
+
+    // The first press was the right button's.
+    log.clear();
+    driver.click(picOther, ui::RightButton);
+    driver.double_press(picOther);
+    driver.release(picOther);
+    EXPECT_EQ(log, (Log { "picOther Down2", "picOther Up2", "picOther Down1", "picOther Up1", "picOther Click" }));
+
+    // The same control twice is a double click.
+    log.clear();
+    driver.click(picOther);
+    driver.double_press(picOther);
+    driver.release(picOther);
+    EXPECT_EQ(log, (Log { "picOther Down1", "picOther Up1", "picOther Click", "picOther Down1", "picOther Up1", "picOther Click",
+                       "picOther DblClick" }));
+}
+
+// The first click hides its control (as Yes hides the question): the second
+// press of the double click lands on what lay beneath and is a plain press
+// there; a control disabled by the first click takes no second press.
+TEST_F(MouseTest, ADoubleClickWhoseFirstClickHidesOrDisablesItsControl)
+{
+    auto& picUnder = panel.add<ui::PictureBox>("picUnder");
+    picUnder.set_bounds(1200, 300, 660, 510);
+    auto& picTop = panel.add<ui::PictureBox>("picTop");
+    picTop.set_bounds(1200, 300, 660, 510);
+    log_mouse(picUnder);
+    log_mouse(picTop);
+    picTop.on_click = [&] {
+        log.push_back("picTop Click");
+        picTop.hide();
+    };
+    driver.dbl_click(picTop);
+    EXPECT_EQ(log, (Log { "picTop Down1", "picTop Up1", "picTop Click", "picUnder Down1", "picUnder Up1", "picUnder Click" }));
+
+    log.clear();
+    picTool.on_click = [&] {
+        log.push_back("picTool Click");
+        picTool.set_enabled(false);
+    };
+    driver.dbl_click(picTool);
+    EXPECT_EQ(log, (Log { "picTool Down1", "picTool Up1", "picTool Click" }));
+}
+
 TEST_F(MouseTest, PressIntoAnInactivePanelActivatesItFirst)
 {
     ui::Form& other = make_panel("frmOther", 4000, 15);
