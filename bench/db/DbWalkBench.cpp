@@ -1,9 +1,13 @@
-// Walks a league of 1,000, 10,000 and 100,000 rows ordered by AVG, reading
-// all 19 fields of every row, once through the record-set layer and once
-// through the bare engine, and prints one line a size:
-//   db-walk rows=N ms=T raw_ms=R ratio=T/R
-// Each figure is the best of several runs taken in turn with the bare side,
-// the file opened anew each time; each size has a file of its own.
+// Walks a league of 1,000 to 1,000,000 rows ordered by AVG, reading all 19
+// fields of every row, through the record-set layer in each of its two walks
+// and through the bare engine, and prints one line a walk and size:
+//   db-walk mode=once rows=N ms=T raw_ms=R ratio=T/R
+//   db-walk mode=again rows=N ms=T raw_ms=R ratio=T/R
+// once is the single walk that reads each row straight from the engine (the
+// fills' walk); again keeps a copy of every row so that the record set can be
+// walked again (the name lists'). Each figure is the best of several runs
+// taken in turn with the bare side, the file opened anew each time; each size
+// has a file of its own.
 
 #include "bench/support/Bench.h"
 #include "platform/db/Database.h"
@@ -17,10 +21,20 @@ namespace {
 constexpr const char* kFile = "BREVOLT.MDB";
 constexpr const char* kQuery = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? ORDER BY AVG DESC";
 
-void walk_record_set(const std::string& league)
+struct Mode {
+    const char* name;
+    db::Database::Walk walk;
+};
+
+constexpr Mode kModes[] {
+    { "once", db::Database::Walk::Once },
+    { "again", db::Database::Walk::Again },
+};
+
+void walk_record_set(const std::string& league, db::Database::Walk walk)
 {
     auto database = db::Database::open(kFile);
-    auto rs = database->open_query(kQuery, { league });
+    auto rs = database->open_query(kQuery, { league }, walk);
     for (; !rs->is_eof(); rs->move_next()) {
         for (int i = 0; i < 19; ++i) {
             if (i >= 3 && i <= 15)
@@ -39,9 +53,11 @@ int main()
     for (int size : bench::kSizes) {
         bench::write_league(kFile, size);
         const std::string league = bench::league_name(size);
-        const bench::Figures f = bench::best_in_turn(
-            [&] { walk_record_set(league); }, [&] { bench::walk_bare(kFile, kQuery, { league }, 19); });
-        bench::print_figures("db-walk", nullptr, size, f);
+        for (const Mode& mode : kModes) {
+            const bench::Figures f = bench::best_in_turn([&] { walk_record_set(league, mode.walk); },
+                [&] { bench::walk_bare(kFile, kQuery, { league }, 19); }, {}, bench::runs_for(size));
+            bench::print_figures(std::string("db-walk mode=") + mode.name, size, f);
+        }
     }
     return bench::g_sink == 0;
 }

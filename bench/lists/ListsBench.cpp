@@ -4,7 +4,10 @@
 // (OPENPLAYERS, then the press of Load walking rsPlayerNames into the sorted
 // list) and the league-building mode's Load (OPENLISTS, then the press of Load
 // walking rsLeagueNames), each against the same queries walked through the
-// bare engine on one connection in the same run. One line a case:
+// bare engine on one connection in the same run, the names of the list shown
+// gathered as the press of Load gathers them (the left-out name left out) and
+// sorted as the list sorts them: alphabetically without regard to letter
+// case, names that compare equal in the order read. One line a case:
 //   list name=LOADPLAYERS rows=N ms=T raw_ms=R ratio=T/R
 // Each figure is the best of several runs taken in turn with the bare side.
 
@@ -17,6 +20,8 @@
 #include "shell/FrmSide.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -50,15 +55,52 @@ struct Case {
     const char* name;
     int mode;
     void (*open)();
-    // The queries that `open` runs, in its order.
+    // The queries that `open` runs, in its order; the last is the list shown.
     std::vector<const char*> queries;
+    // The name the list leaves out.
+    const char* left_out;
 };
 
 const Case kCases[] {
-    { "LOADPLAYERS", 3, pk::OPENPLAYERS, { "SELECT DISTINCT PLAYERNAME FROM PLAYER;" } },
+    { "LOADPLAYERS", 3, pk::OPENPLAYERS, { "SELECT DISTINCT PLAYERNAME FROM PLAYER;" }, "xxx" },
     { "LOADLEAGUES", 1, pk::OPENLISTS,
-        { "SELECT DISTINCT PLAYERNAME FROM PLAYER;", "SELECT DISTINCT TEAMNAME FROM COACH;", "SELECT DISTINCT LEAGUENAME FROM BREVOLT;" } },
+        { "SELECT DISTINCT PLAYERNAME FROM PLAYER;", "SELECT DISTINCT TEAMNAME FROM COACH;", "SELECT DISTINCT LEAGUENAME FROM BREVOLT;" },
+        "Coaches League" },
 };
+
+// Each byte as the list compares it, its lower case.
+const std::array<unsigned char, 256> kLower = [] {
+    std::array<unsigned char, 256> lower {};
+    for (int c = 0; c < 256; ++c)
+        lower[static_cast<std::size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
+    return lower;
+}();
+
+bool less_ignoring_case(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return kLower[static_cast<unsigned char>(x)] < kLower[static_cast<unsigned char>(y)];
+    });
+}
+
+// The names of `sql` but `left_out` and the empty ones, through the bare
+// engine, sorted as the list sorts them.
+std::vector<std::string> sorted_names(sqlite3* handle, const char* sql, const char* left_out)
+{
+    std::vector<std::string> names;
+    sqlite3_stmt* statement = bench::prepare_bare(handle, sql);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        std::string name(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+        if (!name.empty() && name != left_out)
+            names.push_back(std::move(name));
+    }
+    bench::check(rc, handle);
+    sqlite3_finalize(statement);
+    std::stable_sort(names.begin(), names.end(), less_ignoring_case);
+    return names;
+}
 
 }
 
@@ -66,7 +108,7 @@ int main()
 {
     bench::ScratchFolder folder("pennantkeeper-bench-lists");
     int status = 0;
-    for (int size : bench::kSizes) {
+    for (int size : bench::kSizesTo100k) {
         for (const Case& c : kCases) {
             write_file(size, c.mode == 1);
             ui::NullHost host;
@@ -83,8 +125,9 @@ int main()
             };
             auto bare = [&] {
                 bench::BareFile file(pk::kDatabaseFile);
-                for (const char* sql : c.queries)
-                    bench::walk_bare_on(file.handle(), sql, {}, 1);
+                for (std::size_t i = 0; i + 1 < c.queries.size(); ++i)
+                    bench::walk_bare_on(file.handle(), c.queries[i], {}, 1);
+                bench::g_sink += sorted_names(file.handle(), c.queries.back(), c.left_out).size();
             };
             // The chooser handed back, as its Cancel does.
             auto before = [&] {
@@ -97,7 +140,13 @@ int main()
                 std::fprintf(stderr, "bench_lists: %s listed %d names of %d\n", c.name, chooser.cmbSelect.list_count(), size);
                 status = 1;
             }
-            bench::print_figures("list", c.name, size, f);
+            // The bare side's work is the list ours shows.
+            bench::BareFile file(pk::kDatabaseFile);
+            if (sorted_names(file.handle(), c.queries.back(), c.left_out) != chooser.cmbSelect.items()) {
+                std::fprintf(stderr, "bench_lists: %s: the bare side's list is not the chooser's\n", c.name);
+                status = 1;
+            }
+            bench::print_figures(std::string("list name=") + c.name, size, f);
             bench::end_program();
         }
     }

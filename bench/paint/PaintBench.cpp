@@ -1,13 +1,14 @@
-// Click to painted on a league table of 1,000, 10,000 and 100,000 players, a
-// file for each size, through the Qt host on the offscreen platform: the
-// roster fill LISTLEAGUE of a team of that many players, or the leaders fill
+// Click to painted on a league table of 1,000 to 1,000,000 players, a file
+// for each size, through the Qt host on the offscreen platform: the roster
+// fill LISTLEAGUE of a team of that many players, or the leaders fill
 // LISTACCOLADE of a league of that many, then one full paint of the main
 // window that shows the roster window or the leaders view; against the same
 // query walked through the bare engine in the same run, reading the fields
 // the fill shows. One line a case:
-//   paint name=ROSTER rows=N ms=T raw_ms=R ratio=T/R
-// Each figure is the best of several runs taken in turn with the bare side;
-// what Qt has queued is let run before each.
+//   paint name=ROSTER rows=N ms=T raw_ms=R ratio=T/R first_ms=F first_ratio=F/R
+// ms is the best warm refill and paint, first_ms the best into a program
+// started anew (new windows, new grid), raw_ms the best bare walk, taken in
+// turn; what Qt has queued is let run before each.
 
 #include "bench/support/Bench.h"
 #include "bench/support/Program.h"
@@ -23,23 +24,8 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 
 namespace {
-
-constexpr const char* kLeague = "Harbor League";
-constexpr const char* kTeam = "Harbor Gulls";
-
-// BREVOLT holds one league of one team of `size` players, and the sample
-// entries.
-void write_file(int size)
-{
-    sample::Tables tables;
-    bench::Counts counts;
-    for (int i = 0; i < size; ++i)
-        tables.brevolt.push_back(bench::made_up_row(kLeague, kTeam, bench::player_name(i), counts));
-    bench::write_with_samples(pk::kDatabaseFile, std::move(tables));
-}
 
 struct Case {
     const char* name;
@@ -54,25 +40,39 @@ const Case kCases[] {
     { "ACCOLADE", 4, pk::LISTACCOLADE, [] () -> ui::Form& { return pk::frmAccolade(); }, [] () -> ui::Grid& { return pk::frmAccolade().grdAccolade; } },
 };
 
-// The fill's query, as the fill builds it from the program-wide state.
-bench::Figures run_case(const Case& c, host::QtHost& host)
+void set_state(const Case& c)
 {
     pk::gMode = static_cast<std::int16_t>(c.mode);
-    pk::gLeagueName = kLeague;
-    pk::gTeamName = kTeam;
+    pk::gLeagueName = bench::kLeague;
+    pk::gTeamName = bench::kTeam;
     pk::gSortColumn = "AVG";
     pk::gAccoladeSortColumn = "AVG";
     pk::gSortOrder = "DESC";
+}
+
+// The rounds of one case. Each round starts the program anew in the case's
+// mode with its view on show, then fills and paints it (first), and again
+// (warm); the bare side walks the fill's query, as the fill builds it from the
+// program-wide state, in between.
+bench::Figures run_case(const Case& c, host::QtHost& host, ui::Driver& driver, int runs)
+{
+    ui::Application& app = ui::Application::instance();
+    auto fresh = [&] {
+        bench::end_program();
+        QApplication::processEvents();
+        bench::start_in_mode(driver, c.mode);
+        set_state(c);
+        c.view().show();
+        app.run_posted();
+    };
+    set_state(c);
     std::string sql = "SELECT * FROM BREVOLT WHERE TEAMNAME = ? ORDER BY AVG DESC;";
-    db::Params params { std::string(kTeam) };
+    db::Params params { std::string(bench::kTeam) };
     if (c.mode == 4) {
         const pk::AccoladeQuery query = pk::accolade_query();
         sql = query.sql;
         params = query.params;
     }
-    c.view().show();
-    ui::Application& app = ui::Application::instance();
-    app.run_posted();
     auto ours = [&] {
         c.fill();
         app.run_posted();
@@ -80,7 +80,7 @@ bench::Figures run_case(const Case& c, host::QtHost& host)
     };
     auto bare = [&] { bench::walk_bare(pk::kDatabaseFile, sql, params, 16); };
     auto before = [] { QApplication::processEvents(); };
-    return bench::best_in_turn(ours, bare, before);
+    return bench::best_first_and_warm(fresh, ours, bare, before, runs);
 }
 
 }
@@ -93,18 +93,17 @@ int main(int argc, char** argv)
     bench::ScratchFolder folder("pennantkeeper-bench-paint");
     int status = 0;
     for (int size : bench::kSizes) {
-        write_file(size);
+        bench::write_team(pk::kDatabaseFile, size, false);
         for (const Case& c : kCases) {
             host::QtHost host(qt);
             ui::Application app { host };
             ui::Driver driver { app };
-            bench::start_in_mode(driver, c.mode);
-            const bench::Figures f = run_case(c, host);
+            const bench::Figures f = run_case(c, host, driver, bench::runs_for(size));
             if (c.grid().rows() != size) {
                 std::fprintf(stderr, "bench_paint: %s showed %d rows of %d\n", c.name, c.grid().rows(), size);
                 status = 1;
             }
-            bench::print_figures("paint", c.name, size, f);
+            bench::print_figures(std::string("paint name=") + c.name, size, f);
             bench::end_program();
             QApplication::processEvents();
         }

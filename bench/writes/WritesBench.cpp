@@ -6,11 +6,13 @@
 // the picked line's record, the edit and FLLROSTER), the refill not counted,
 // each run right after a leaders fill of the whole league; the bare side is
 // the UPDATE of the same record in its own transaction. REMOVE: Remove
-// Player's change to the file (remove_chosen_entries: the one-entry guard's
-// counts and the deletion of the player of that league and team in one
-// transaction); the bare side is the DELETE with the same match. Each figure
-// is the best of several runs taken in turn with the bare side; the removed
-// row is put back before each run.
+// Player's change to the file (remove_chosen_entries: the whole table opened,
+// then in one transaction the deletion of the player of that league and team
+// and the one-entry guard's look for a record the roster still shows); the
+// bare side sends the same statements: the table's query standing on its
+// first row, then BEGIN IMMEDIATE, the DELETE with the same match, the
+// guard's query and COMMIT. Each figure is the best of several runs taken in
+// turn with the bare side; the removed row is put back before each run.
 
 #include "bench/support/Bench.h"
 #include "leaders/LeadersFill.h"
@@ -29,15 +31,7 @@
 
 namespace {
 
-// Runs one statement through the bare engine with its bound texts.
-void run_bare(sqlite3* handle, const std::string& sql, const db::Params& params = {})
-{
-    sqlite3_stmt* statement = bench::prepare_bare(handle, sql, params);
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) { }
-    bench::check(rc, handle);
-    sqlite3_finalize(statement);
-}
+using bench::run_bare;
 
 constexpr const char* kUpdate = "UPDATE BREVOLT SET AVG = ?, SLG = ?, OBP = ?, AB = ?, RUNS = ?, HITS = ?, DOUBLE = ?, "
                                 "TRIPLE = ?, HOMERUN = ?, RBI = ?, SO = ?, BB = ?, SB = ? WHERE rowid = ?;";
@@ -52,6 +46,22 @@ pk::RosterLine line_of(const std::string& league, const std::string& team, const
     return { rows->is_eof() ? 0 : rows->integer64(0), league, team, player };
 }
 constexpr const char* kDelete = "DELETE FROM BREVOLT WHERE PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?;";
+// The one-entry guard: does the roster of the team still show a record.
+constexpr const char* kGuard = "SELECT EXISTS (SELECT 1 FROM BREVOLT WHERE TEAMNAME = ? AND PLAYERNAME <> 'xxx');";
+
+// OPENTABLE through the bare engine: the whole table's query, standing on its
+// first row with that row's 19 fields read.
+void open_table_bare(sqlite3* handle)
+{
+    sqlite3_stmt* table = bench::prepare_bare(handle, "SELECT * FROM BREVOLT;");
+    const int rc = sqlite3_step(table);
+    bench::check(rc, handle);
+    if (rc == SQLITE_ROW) {
+        for (int i = 0; i < 19; ++i)
+            bench::g_sink += static_cast<std::uint64_t>(sqlite3_column_bytes(table, i));
+    }
+    sqlite3_finalize(table);
+}
 
 }
 
@@ -61,7 +71,7 @@ int main()
     ui::NullHost host;
     ui::Application app { host };
     int status = 0;
-    for (int size : bench::kSizes) {
+    for (int size : bench::kSizesTo100k) {
         bench::write_league(pk::kDatabaseFile, size);
         const std::string league = bench::league_name(size);
         const std::string player = bench::player_name(size / 2);
@@ -98,7 +108,7 @@ int main()
             run_bare(file.handle(), kUpdate, values);
             run_bare(file.handle(), "COMMIT;");
         };
-        bench::print_figures("write", "POST", size, bench::best_in_turn(post, bare_post, leaders_fill));
+        bench::print_figures("write name=POST", size, bench::best_in_turn(post, bare_post, leaders_fill));
         if (pk::rsAccolade->record_count() != size)
             status = 1;
         pk::rsAccolade.reset();
@@ -117,11 +127,13 @@ int main()
         };
         auto bare_remove = [&] {
             bench::BareFile file(pk::kDatabaseFile);
+            open_table_bare(file.handle());
             run_bare(file.handle(), "BEGIN IMMEDIATE;");
             run_bare(file.handle(), kDelete, match);
+            run_bare(file.handle(), kGuard, { team });
             run_bare(file.handle(), "COMMIT;");
         };
-        bench::print_figures("write", "REMOVE", size, bench::best_in_turn(remove, bare_remove, put_back));
+        bench::print_figures("write name=REMOVE", size, bench::best_in_turn(remove, bare_remove, put_back));
 
         pk::rsTable.reset();
         pk::gDb.reset();
