@@ -11,6 +11,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/FrmTools.h"
+#include "shell/Failures.h"
+#include "shell/FrmBrevolt.h"
 #include "player/FrmAddPlayer.h"
 #include "tests/roster/RosterActionFixture.h"
 
@@ -31,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pk {
@@ -428,6 +431,126 @@ TEST_P(DatabaseFileTest, StartsOnlyOnAFileItCanWorkWith)
 
 INSTANTIATE_TEST_SUITE_P(Files, DatabaseFileTest, ::testing::ValuesIn(kCases),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// ---- the layout changed while the program runs ------------------------------
+
+// What another program does to the league table between the user's look at
+// the roster and the user's next action, and the column the refusal names.
+struct Alteration {
+    const char* name;
+    const char* sql;
+    const char* column;
+};
+
+const Alteration kAlterations[] {
+    { "DropRuns", "ALTER TABLE BREVOLT DROP COLUMN RUNS;", "RUNS" },
+    { "AddNotes", "ALTER TABLE BREVOLT ADD COLUMN NOTES TEXT;", "NOTES" },
+};
+
+// One action of the roster on Alpha League's Hawks: what the user does before
+// the other program's change, then the action that writes or fills.
+class LayoutChangeTest;
+struct RosterAction {
+    const char* name;
+    void (*before)(LayoutChangeTest&);
+    void (*act)(LayoutChangeTest&);
+};
+
+void PrintTo(const Alteration& a, std::ostream* out)
+{
+    *out << a.name;
+}
+
+void PrintTo(const RosterAction& a, std::ostream* out)
+{
+    *out << a.name;
+}
+
+class LayoutChangeTest : public roster_test::RosterActionFixture,
+                         public ::testing::WithParamInterface<std::tuple<RosterAction, Alteration>> {
+public:
+    // What the actions below do, as the user does it.
+    void act_on(int row, const char* entry) { act(row, entry); }
+    void click(ui::Control& control) { driver.click(control); }
+    void run_posted() { app.run_posted(); }
+
+protected:
+    // Every field of every row of BREVOLT as text, in key order.
+    std::vector<std::vector<std::string>> league_table() const
+    {
+        auto database = db::Database::open(database_path().string());
+        auto rs = database->open_query("SELECT * FROM BREVOLT ORDER BY rowid;");
+        std::vector<std::vector<std::string>> out;
+        for (; !rs->is_eof(); rs->move_next()) {
+            std::vector<std::string> row;
+            for (int i = 0; i < rs->field_count(); ++i)
+                row.push_back(rs->text(i));
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+
+    // The lines where the program tells the user of a refusal.
+    static std::vector<std::string> told()
+    {
+        std::vector<std::string> lines { frmRoster().lblHelp.caption(), frmBrevolt().lblStatus.caption() };
+        if (forms::is_loaded<FrmAddPlayer>())
+            lines.push_back(frmAddPlayer().lblHelp.caption());
+        return lines;
+    }
+};
+
+const RosterAction kRosterActions[] {
+    { "Posting",
+        [](LayoutChangeTest& t) {
+            t.act_on(0, "mnuUplayer");
+            for (int i = 0; i < 3; ++i)
+                t.click(frmRoster().lblUAB);
+            t.click(frmRoster().lblUH);
+            t.click(frmRoster().btnCancel);
+        },
+        [](LayoutChangeTest& t) { t.click(frmRoster().btnYes); } },
+    { "Change",
+        [](LayoutChangeTest& t) {
+            t.act_on(0, "mnuVplayer");
+            t.run_posted();
+            frmAddPlayer().txtAddress.set_text("9 Elm Street");
+        },
+        [](LayoutChangeTest& t) { t.click(frmAddPlayer().picDone); } },
+    { "RemovePlayer", [](LayoutChangeTest&) { }, [](LayoutChangeTest& t) { t.act_on(1, "mnuRplayer"); } },
+    { "Refill", [](LayoutChangeTest&) { }, [](LayoutChangeTest& t) { t.click(frmRoster().header(3)); } },
+};
+
+TEST_P(LayoutChangeTest, WritesNothingAndSaysSo)
+{
+    const auto& [action, alteration] = GetParam();
+    // As the program installs it: a refusal that escapes a handler is told.
+    app.on_handler_error = report_failure;
+    start_program({ .brevolt = {
+                        { "Alpha League", "Hawks", "Al Abbott", { 250, 250, 250, 8, 2, 2 } },
+                        { "Alpha League", "Hawks", "Bo Baker", { 200, 200, 200, 10, 1, 2 } },
+                    },
+        .coach = { { "Alpha League", "Cubs", "Ed Ek" } },
+        .player = { { "Alpha League", "Hawks", "Joe Example" } } });
+    load(1, "Alpha League", "Hawks");
+    ASSERT_EQ(gRow, 3);
+    action.before(*this);
+
+    db::Database::open(database_path().string())->execute(alteration.sql);
+    const auto table = league_table();
+    const int beeps = driver.beeps();
+    action.act(*this);
+
+    EXPECT_EQ(league_table(), table) << "something was written";
+    EXPECT_GT(driver.beeps(), beeps);
+    const auto lines = told();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find("can no longer be used") != std::string::npos && line.find(alteration.column) != std::string::npos;
+    })) << "no refusal naming " << alteration.column << " in: " << ::testing::PrintToString(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileRunning, LayoutChangeTest, ::testing::Combine(::testing::ValuesIn(kRosterActions), ::testing::ValuesIn(kAlterations)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "After" + std::get<1>(info.param).name; });
 
 }
 }
