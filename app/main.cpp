@@ -23,14 +23,15 @@ namespace {
 
 constexpr const char* kTitle = "Pennantkeeper '96";
 
-// Opens the file as the program will (never creating it) and checks that
-// each of its three tables has the layout of the statistics record; the
-// message naming the file, the folder and the fault when any of it fails.
-// Only the schema is read, so the file is left as it was.
+// Opens the file for reading only (never creating it) and checks that each
+// of its three tables has the layout of the statistics record; the message
+// naming the file, the folder and the fault when any of it fails. Only the
+// schema is read and nothing is written, so a refused file keeps every byte,
+// a pending WAL log included.
 std::optional<std::string> check_database()
 {
     try {
-        auto database = db::Database::open(pk::kDatabaseFile);
+        auto database = db::Database::open_read_only(pk::kDatabaseFile);
         pk::check_record_layout(*database);
         database->close();
     } catch (const std::exception& e) {

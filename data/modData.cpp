@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace pk {
@@ -53,6 +54,13 @@ std::shared_ptr<db::Recordset> rsLeagueTeams;
 std::shared_ptr<db::Recordset> rsTeamLeagues;
 std::shared_ptr<db::Recordset> rsAccolade;
 
+namespace {
+
+// The schema version at which the file's layout was last found sound.
+std::optional<std::int64_t> g_sound_schema;
+
+}
+
 void reset_program_state()
 {
     std::int16_t* integers[] {
@@ -79,6 +87,7 @@ void reset_program_state()
     for (auto* v : recordsets)
         v->reset();
     gDb.reset();
+    g_sound_schema.reset();
 }
 
 namespace {
@@ -89,29 +98,61 @@ bool same_name(std::string_view a, std::string_view b)
         [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
-bool holds(const std::vector<std::string>& columns, std::string_view name)
+bool holds(const std::vector<db::ColumnShape>& columns, std::string_view name)
 {
-    return std::any_of(columns.begin(), columns.end(), [&](const std::string& c) { return same_name(c, name); });
+    return std::any_of(columns.begin(), columns.end(), [&](const db::ColumnShape& c) { return same_name(c.name, name); });
+}
+
+bool is_text_field(int ordinal)
+{
+    return ordinal < field::AVG || ordinal > field::SB;
+}
+
+// What is wrong with the declared type of the record's field `ordinal`, in
+// words; empty when the engine stores what the program writes there as
+// written. The engine turns a text that reads as a number into a number in a
+// column of any affinity but Text ("0123" would come back 123), and keeps a
+// number as text in a column of Text affinity (so they would sort as texts).
+// A column without a declared type keeps each value as given.
+std::string type_fault(int ordinal, const db::ColumnShape& column)
+{
+    if (column.declared_type.empty())
+        return {};
+    const db::Affinity affinity = db::affinity_of(column.declared_type);
+    if (is_text_field(ordinal)) {
+        if (affinity == db::Affinity::Text)
+            return {};
+        return "declares the column " + column.name + " as " + column.declared_type
+            + ", which would turn a text such as \"0123\" into a number";
+    }
+    if (affinity == db::Affinity::Integer || affinity == db::Affinity::Numeric || affinity == db::Affinity::Real)
+        return {};
+    return "declares the column " + column.name + " as " + column.declared_type + ", which would keep its numbers as text";
 }
 
 // What is wrong with the columns of a table, in words; empty when they are
 // the record's. Every missing and every extra column is named; when the
 // names are right but out of order, the first one out of place.
-std::string column_fault(const std::vector<std::string>& columns)
+std::string column_fault(const std::vector<db::ColumnShape>& columns)
 {
     std::vector<std::string> faults;
     for (std::string_view name : kFieldNames) {
         if (!holds(columns, name))
             faults.push_back("lacks the column " + std::string(name));
     }
-    for (const std::string& column : columns) {
-        if (std::none_of(kFieldNames.begin(), kFieldNames.end(), [&](std::string_view n) { return same_name(column, n); }))
-            faults.push_back("has the column " + column + ", which is not a field of the record");
+    for (const db::ColumnShape& column : columns) {
+        const auto named = std::find_if(kFieldNames.begin(), kFieldNames.end(), [&](std::string_view n) { return same_name(column.name, n); });
+        if (named == kFieldNames.end()) {
+            faults.push_back("has the column " + column.name + ", which is not a field of the record");
+            continue;
+        }
+        if (std::string fault = type_fault(static_cast<int>(named - kFieldNames.begin()), column); !fault.empty())
+            faults.push_back(std::move(fault));
     }
     if (faults.empty()) {
         for (std::size_t i = 0; i < kFieldNames.size(); ++i) {
-            if (!same_name(columns[i], kFieldNames[i])) {
-                faults.push_back("has the column " + columns[i] + " in place " + std::to_string(i + 1)
+            if (!same_name(columns[i].name, kFieldNames[i])) {
+                faults.push_back("has the column " + columns[i].name + " in place " + std::to_string(i + 1)
                     + ", where " + std::string(kFieldNames[i]) + " belongs");
                 break;
             }
@@ -154,7 +195,7 @@ void check_record_layout(db::Database& database)
             faults += (faults.empty() ? "" : "; ") + fault;
     }
     if (!faults.empty())
-        throw db::Error::misuse(faults);
+        throw LayoutError(faults);
 }
 
 void add_new_record(db::Recordset& rs)
@@ -164,33 +205,44 @@ void add_new_record(db::Recordset& rs)
         rs.set_integer(ordinal, 0);
 }
 
+std::shared_ptr<db::Database> open_database()
+{
+    auto database = db::Database::open(kDatabaseFile);
+    const std::int64_t version = db::schema_version(*database);
+    if (version != g_sound_schema) {
+        check_record_layout(*database);
+        g_sound_schema = version;
+    }
+    return database;
+}
+
 void OPENTABLE()
 {
-    gDb = db::Database::open(kDatabaseFile);
+    gDb = open_database();
     rsTable = gDb->open_table(gTableName);
 }
 
 void OPENPLAYERS()
 {
-    gDb = db::Database::open(kDatabaseFile);
+    gDb = open_database();
     rsPlayerNames = gDb->open_query("SELECT DISTINCT PLAYERNAME FROM PLAYER;");
 }
 
 void OPENTEAMLEAGUES()
 {
-    gDb = db::Database::open(kDatabaseFile);
+    gDb = open_database();
     rsTeamLeagues = gDb->open_query("SELECT DISTINCT LEAGUENAME FROM COACH WHERE TEAMNAME = ? ;", { gTeamName });
 }
 
 void OPENLEAGUETEAMS()
 {
-    gDb = db::Database::open(kDatabaseFile);
+    gDb = open_database();
     rsLeagueTeams = gDb->open_query("SELECT DISTINCT TEAMNAME FROM BREVOLT WHERE LEAGUENAME = ?;", { gLeagueName });
 }
 
 void OPENLISTS()
 {
-    gDb = db::Database::open(kDatabaseFile);
+    gDb = open_database();
     rsPlayerNames = gDb->open_query("SELECT DISTINCT PLAYERNAME FROM PLAYER;");
     rsCoachTeams = gDb->open_query("SELECT DISTINCT TEAMNAME FROM COACH;");
     rsLeagueNames = gDb->open_query("SELECT DISTINCT LEAGUENAME FROM BREVOLT;");

@@ -11,6 +11,7 @@
 // panels last wrote into it for the whole run. Integers are 16-bit.
 
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 
 #include <array>
@@ -62,12 +63,34 @@ inline constexpr std::array<std::string_view, field::WORKPHONE + 1> kFieldNames 
 // order of the modes that keep them: league building, Coach, Player.
 inline constexpr std::array<std::string_view, 3> kRecordTables { "BREVOLT", "COACH", "PLAYER" };
 
+// A file whose tables the program cannot work with: what() names each table
+// and what is wrong with it.
+class LayoutError : public db::Error {
+public:
+    explicit LayoutError(const std::string& faults)
+        : db::Error(db::Error::misuse(faults))
+    {
+    }
+};
+
 // Because every field is read and written by ordinal, a table whose columns
-// differ from kFieldNames in name or order would be misread without a word.
-// Throws db::Error naming each table of kRecordTables that is missing, is
-// not an ordinary table (a view, WITHOUT ROWID), or lacks a column, has one
-// more, or has one out of place. Letter case of the names aside.
+// differ from kFieldNames in name or order would be misread without a word;
+// and a column whose declared type makes the engine store a value otherwise
+// than written would change it (a phone "0123" kept as 123, counts kept as
+// texts). Throws LayoutError naming each table of kRecordTables that is
+// missing, is not an ordinary table (a view, WITHOUT ROWID), or lacks a
+// column, has one more, has one out of place, or declares a text field with
+// a type of other than text affinity or a count or rate with one of text or
+// blob affinity (no declared type at all is sound for both). Letter case of
+// the names aside. Reads only the file's schema.
 void check_record_layout(db::Database& database);
+
+// Opens kDatabaseFile as every routine of the program opens it. When the
+// file's schema changed since its layout was last found sound (another
+// program altered a table meanwhile, or this is the run's first open) the
+// layout is checked again, and a file the program cannot work with throws
+// LayoutError before anything is read or written through it.
+std::shared_ptr<db::Database> open_database();
 
 // add_new on `rs`, one of the three tables, with every rate and count at 0:
 // a row the program adds never has an empty number, whatever defaults the

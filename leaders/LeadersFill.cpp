@@ -106,7 +106,7 @@ void LISTACCOLADE()
     view.lblHeader.set_caption(accolade_title(gLeagueName));
 
     const AccoladeQuery query = accolade_query();
-    gDb = db::Database::open(kDatabaseFile);
+    gDb = open_database();
     // Walked once by the fill; its record count is then the players listed.
     rsAccolade = gDb->open_query(query.sql, query.params, db::Database::Walk::Once);
 

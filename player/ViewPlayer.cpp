@@ -56,7 +56,7 @@ void VIEWPLAYER()
             give_roster_back();
             return;
         }
-        panel.viewDb = db::Database::open(kDatabaseFile);
+        panel.viewDb = open_database();
         rsTable = panel.viewDb->open_table(std::string(kRecordTables[gMode - 1]));
         // The record of the line that was clicked, whichever other records
         // share its names; none when another program removed it meanwhile.

@@ -46,9 +46,10 @@ constexpr int kBB = 8;
 
 constexpr std::string_view kPlaceholder = "xxx";
 
-// Each roster query selects the row's key after the record's fields, so that
-// every line remembers the record it shows.
-constexpr int kRowKey = field::WORKPHONE + 1;
+// Each roster query selects the row's key under this name beside the
+// record's fields, so that every line remembers the record it shows; it is
+// read by name, so a column another program added cannot stand in for it.
+constexpr std::string_view kLineKey = "LINEKEY";
 
 // What sets the three fills apart.
 struct RosterFill {
@@ -122,6 +123,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     int row = 1;
     set_gRow(row);
     Totals totals;
+    const int key_field = rows.ordinal_of(kLineKey);
     auto show_counts = [&] {
         if (row > 1)
             totals.show_counts(roster);
@@ -141,7 +143,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             }
             if (line.player == kPlaceholder)
                 continue;
-            line.key = rows.integer64(kRowKey);
+            line.key = rows.integer64(key_field);
             if (row > kRosterRows && grid.rows() < row)
                 grid.set_rows(row);
             const int grid_row = row - 1;
@@ -190,7 +192,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 std::shared_ptr<db::Recordset> open_roster(const RosterFill& fill, const db::Params& params)
 {
     const std::string sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder) + ";";
-    gDb = db::Database::open(kDatabaseFile);
+    gDb = open_database();
     return gDb->open_query(sql, params, db::Database::Walk::Once);
 }
 
@@ -248,7 +250,7 @@ void LISTLEAGUE()
     roster.lblHeader.set_caption(upper_cased(gLeagueName + " - " + gTeamName));
     roster.refresh();
 
-    const RosterFill fill { "SELECT *, rowid FROM BREVOLT WHERE TEAMNAME = ?", field::TEAMNAME, &gTeamName, field::PLAYERNAME, " Player's" };
+    const RosterFill fill { "SELECT *, rowid AS LINEKEY FROM BREVOLT WHERE TEAMNAME = ?", field::TEAMNAME, &gTeamName, field::PLAYERNAME, " Player's" };
     const auto rows = open_roster(fill, { gTeamName });
     fill_roster(*rows, fill, roster);
 }
@@ -256,7 +258,7 @@ void LISTLEAGUE()
 void LISTCOACH()
 {
     const RosterFill fill {
-        "SELECT *, rowid FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?", field::LEAGUENAME, &gLeagueName, field::PLAYERNAME, " Player's"
+        "SELECT *, rowid AS LINEKEY FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?", field::LEAGUENAME, &gLeagueName, field::PLAYERNAME, " Player's"
     };
     const auto rows = open_roster(fill, { gTeamName, gLeagueName });
     fill_roster(*rows, fill, frmRoster());
@@ -264,7 +266,7 @@ void LISTCOACH()
 
 void LISTPLAYER()
 {
-    const RosterFill fill { "SELECT *, rowid FROM PLAYER", field::PLAYERNAME, &gPlayerName, field::LEAGUENAME, " League's" };
+    const RosterFill fill { "SELECT *, rowid AS LINEKEY FROM PLAYER", field::PLAYERNAME, &gPlayerName, field::LEAGUENAME, " League's" };
     const auto rows = open_roster(fill, {});
     try {
         fill_roster(*rows, fill, frmRoster());

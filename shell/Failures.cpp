@@ -17,6 +17,9 @@ namespace pk {
 namespace {
 
 constexpr std::string_view kRefused = "The database refused: ";
+// Said instead when another program changed the file's tables so that the
+// program can no longer work with them.
+constexpr std::string_view kUnusable = "The database file can no longer be used: ";
 
 // The engine's own words where there are some, else the exception's text.
 std::string reason_of(const std::exception& e)
@@ -34,7 +37,8 @@ void report_failure(ui::Control* source, const std::exception& e)
     ui::Form* form = source ? source->form() : nullptr;
     if (!form)
         return;
-    const std::string message = std::string(kRefused) + reason_of(e);
+    const bool unusable = dynamic_cast<const LayoutError*>(&e) != nullptr;
+    const std::string message = std::string(unusable ? kUnusable : kRefused) + reason_of(e);
     if (auto* help = dynamic_cast<ui::Label*>(form->find("lblHelp")))
         help->set_caption(message);
     else if (forms::is_loaded<FrmBrevolt>())
@@ -49,7 +53,7 @@ void report_refill_failure(ui::Label& line, const std::string& done, const std::
 
 void clear_refusal(ui::Label& help)
 {
-    if (help.caption().starts_with(kRefused))
+    if (help.caption().starts_with(kRefused) || help.caption().starts_with(kUnusable))
         help.set_caption({});
 }
 
@@ -57,10 +61,22 @@ std::string start_failure_message(const std::exception& e)
 {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
-    return std::string("Pennantkeeper '96 cannot start: the database file \"") + kDatabaseFile
-        + "\" in the folder " + (ec ? std::string("(unknown)") : folder.string())
-        + " is missing or unusable (" + e.what() + "). The program never creates this file; "
-        + "put the league database there and start the program again.";
+    const std::string file = std::string("Pennantkeeper '96 cannot start: the database file \"") + kDatabaseFile
+        + "\" in the folder " + (ec ? std::string("(unknown)") : folder.string());
+    const auto* error = dynamic_cast<const db::Error*>(&e);
+    if (!std::filesystem::exists(kDatabaseFile, ec)) {
+        return file + " is missing (" + e.what() + "). The program never creates this file; "
+            + "put the league database there and start the program again.";
+    }
+    if (error && error->is_busy()) {
+        return file + " is locked by another program (" + reason_of(e) + "). "
+            + "Close it in that program, or wait until it is done, and start the program again.";
+    }
+    if (dynamic_cast<const LayoutError*>(&e)) {
+        return file + " cannot be used: " + e.what() + ". The file was left as it was; "
+            + "give its tables the columns of the statistics record and start the program again.";
+    }
+    return file + " cannot be read as a league database (" + e.what() + "). The file was left as it was.";
 }
 
 }

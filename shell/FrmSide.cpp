@@ -384,7 +384,7 @@ void FrmSide::delete_rows(std::int16_t mode)
 
     std::shared_ptr<db::Recordset> names;
     try {
-        gDb = db::Database::open(kDatabaseFile);
+        gDb = open_database();
         names = gDb->open_query(deletion.list_query);
         *deletion.list = names;
         cmbSelect.clear();

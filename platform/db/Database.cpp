@@ -48,6 +48,10 @@ std::shared_ptr<Database> Database::connect(const std::string& path, int flags)
     }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    // The last connection to close merges a WAL file's log into the file
+    // unless told not to; a reader must leave both as they are.
+    if (flags & SQLITE_OPEN_READONLY)
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     auto database = std::make_shared<Database>(Passkey {}, path, handle);
 
     // Reading the schema is what tells a database from any other file.
@@ -65,6 +69,11 @@ std::shared_ptr<Database> Database::connect(const std::string& path, int flags)
 std::shared_ptr<Database> Database::open(const std::string& path)
 {
     return connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+}
+
+std::shared_ptr<Database> Database::open_read_only(const std::string& path)
+{
+    return connect(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
 }
 
 std::shared_ptr<Database> Database::create(const std::string& path)

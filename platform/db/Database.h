@@ -24,6 +24,12 @@ public:
     // then fails.
     static std::shared_ptr<Database> open(const std::string& path);
 
+    // Opens an existing database file for reading only: nothing this object
+    // does writes the file or its -wal and -shm files' logs back into it (a
+    // file in WAL mode keeps its pending log). Never creates it. A file held
+    // locked by another program fails after the same wait as open().
+    static std::shared_ptr<Database> open_read_only(const std::string& path);
+
     // Makes a new, empty database file; refuses a path where a file exists.
     // For the sample writer and the tests, which then add the tables.
     static std::shared_ptr<Database> create(const std::string& path);

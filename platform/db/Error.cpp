@@ -12,6 +12,11 @@ Error::Error(const std::string& context, int code, int extended_code, std::strin
 {
 }
 
+bool Error::is_busy() const
+{
+    return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED;
+}
+
 Error Error::misuse(const std::string& message)
 {
     return Error({}, SQLITE_MISUSE, SQLITE_MISUSE, message);

@@ -17,6 +17,9 @@ public:
     static Error misuse(const std::string& message);
 
     int code() const { return m_code; }
+    // The file is held by another connection (locked or busy) and the wait
+    // for it ran out.
+    bool is_busy() const;
     int extended_code() const { return m_extended_code; }
     const std::string& engine_message() const { return m_engine_message; }
 

@@ -4,6 +4,9 @@
 #include "platform/db/Error.h"
 #include "platform/db/detail/Field.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace db {
 
 Recordset::Recordset(std::shared_ptr<Database> database)
@@ -59,6 +62,19 @@ int Recordset::record_count()
 int Recordset::field_count() const
 {
     return do_field_count();
+}
+
+int Recordset::ordinal_of(std::string_view name) const
+{
+    auto same = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+            [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
+    };
+    for (int ordinal = 0; ordinal < do_field_count(); ++ordinal) {
+        if (same(do_field_name(ordinal), name))
+            return ordinal;
+    }
+    throw Error::misuse("the record set has no field " + std::string(name));
 }
 
 std::string Recordset::text(int ordinal) const

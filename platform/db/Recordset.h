@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
     // Field reads by ordinal, 0-based. A NULL reads "" or 0; a number outside
     // the 16-bit range is held at the nearer end; a number reads as its text.
     int field_count() const;
+    // The ordinal of the field that the query names `name` (letter case
+    // aside), as "SELECT *, rowid AS LINEKEY" names its last one; throws when
+    // it names none.
+    int ordinal_of(std::string_view name) const;
     std::string text(int ordinal) const;
     std::int16_t integer(int ordinal) const;
     // The whole number of a field at full width, for a row key the query
@@ -96,6 +101,7 @@ protected:
     virtual void do_move_next() = 0;
     virtual int do_record_count() = 0;
     virtual int do_field_count() const = 0;
+    virtual std::string do_field_name(int ordinal) const = 0;
     virtual std::string do_text(int ordinal) const = 0;
     virtual std::int16_t do_integer(int ordinal) const = 0;
     // By default the whole number of the field's text.

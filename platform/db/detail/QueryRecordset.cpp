@@ -22,15 +22,14 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Database> database, const std::st
 {
     m_statement->bind(params);
     m_field_count = m_statement->column_count();
+    for (int i = 0; i < m_field_count; ++i)
+        m_names.push_back(m_statement->column_name(i));
     m_rows = RowStore(m_field_count);
     if (m_once) {
         m_eof = !step_once();
         return;
     }
-    // One row past the kept ones tells whether the query ends there.
-    while (m_rows.size() <= kKeptRows && read_row()) { }
-    if (!is_complete())
-        add_live_query(this);
+    while (read_row()) { }
     m_eof = m_rows.empty();
 }
 
@@ -41,16 +40,9 @@ QueryRecordset::~QueryRecordset()
 
 bool QueryRecordset::read_row()
 {
-    if (is_complete())
+    if (!m_statement->step()) {
+        drop_statement();
         return false;
-    for (;;) {
-        if (!m_statement->step()) {
-            drop_statement();
-            return false;
-        }
-        ++m_delivered;
-        if (m_delivered > m_rows.size())
-            break;
     }
     m_rows.append(*m_statement);
     return true;
@@ -77,9 +69,10 @@ bool QueryRecordset::step_once()
         drop_statement();
         return false;
     }
-    ++m_delivered;
-    if (m_delivered == 1)
+    if (!m_reading) {
+        m_reading = true;
         add_live_query(this);
+    }
     return true;
 }
 
@@ -107,19 +100,7 @@ void QueryRecordset::do_move_next()
         return;
     }
     ++m_position;
-    if (m_once) {
-        m_eof = m_position >= m_rows.size();
-        return;
-    }
-    try {
-        m_eof = m_position >= m_rows.size() && !read_row();
-    } catch (...) {
-        // The failed step reset the statement: the next move reads the row
-        // again from the start of the query.
-        m_delivered = 0;
-        --m_position;
-        throw;
-    }
+    m_eof = m_position >= m_rows.size();
 }
 
 int QueryRecordset::do_record_count()
@@ -169,33 +150,24 @@ std::int64_t QueryRecordset::do_integer64(int ordinal) const
 
 void QueryRecordset::settle()
 {
+    // Only a walk once still reads from its statement: the current row and
+    // every row after it are from here on read from memory.
     if (is_complete() || !database()->is_open())
         return;
-    if (m_once) {
-        // The current row and every row after it, from here on read from
-        // memory.
-        try {
-            if (!m_eof) {
+    try {
+        if (!m_eof) {
+            m_rows.append(*m_statement);
+            while (m_statement->step())
                 m_rows.append(*m_statement);
-                while (m_statement->step())
-                    m_rows.append(*m_statement);
-            }
-        } catch (...) {
-            // What was kept is walked; the walk ends after it.
-            m_position = 0;
-            drop_statement();
-            throw;
         }
+    } catch (...) {
+        // What was kept is walked; the walk ends after it.
         m_position = 0;
         drop_statement();
-        return;
-    }
-    try {
-        while (read_row()) { }
-    } catch (...) {
-        m_delivered = 0;
         throw;
     }
+    m_position = 0;
+    drop_statement();
 }
 
 }

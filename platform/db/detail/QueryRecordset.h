@@ -6,31 +6,28 @@
 #include "platform/db/detail/Statement.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace db::detail {
 
 // A read-only record set over one SELECT, walked again or once
 // (Database::Walk).
 //
-// Walked again: every row it has reached is kept in memory, so a walk again,
-// or after a write, shows the rows as they stood when they were first read.
-// Its first rows (up to kKeptRows) are read when it opens, so a short list
-// (every name list of a usual file) has let go of the file before the caller
-// sees it. The rows after them are read from the engine as the record set
-// moves.
+// Walked again: every row is read into memory when it opens, so a list left
+// standing while the user looks at it holds no statement and keeps no lock
+// on the file, and a walk again, or after a write, shows the rows as they
+// stood when it was opened.
 //
 // Walked once: the current row is read straight from the statement and
-// nothing is kept, so a long walk costs what the engine's walk costs.
-//
-// While a walk is unfinished the statement holds a read lock on the file.
-// Before anything is written the record set is settled: it reads the rest of
-// its rows (once: from the current row on) into memory and lets go of the
-// statement. A record set that has reached its end holds no statement, so a
-// write costs it nothing.
+// nothing is kept, so a long walk costs what the engine's walk costs. While
+// the walk is unfinished the statement holds a read lock on the file; it lets
+// go of it at the end of the walk, on a failed step, and when the record set
+// goes. Before anything is written the record set is settled: it reads the
+// rest of its rows, from the current row on, into memory and lets go of the
+// statement.
 class QueryRecordset final : public Recordset {
 public:
-    static constexpr std::size_t kKeptRows = 256;
-
     QueryRecordset(std::shared_ptr<Database> database, const std::string& sql, const Params& params, Database::Walk walk);
     ~QueryRecordset() override;
 
@@ -46,6 +43,7 @@ protected:
     void do_move_next() override;
     int do_record_count() override;
     int do_field_count() const override { return m_field_count; }
+    std::string do_field_name(int ordinal) const override { return m_names.at(static_cast<std::size_t>(ordinal)); }
     std::string do_text(int ordinal) const override;
     std::int16_t do_integer(int ordinal) const override;
     std::int64_t do_integer64(int ordinal) const override;
@@ -64,12 +62,13 @@ private:
 
     bool m_once { false };
     std::unique_ptr<Statement> m_statement;
-    // The rows the statement has given since it last started: after a failed
-    // step it starts again and passes over those already kept.
-    std::size_t m_delivered { 0 };
+    // A walk once: whether the statement has given a row, and so holds the
+    // file.
+    bool m_reading { false };
     // A walk once: the rows passed before it kept any.
     std::size_t m_passed { 0 };
     int m_field_count { 0 };
+    std::vector<std::string> m_names;
     std::size_t m_position { 0 };
     bool m_eof { true };
     RowStore m_rows { 0 };

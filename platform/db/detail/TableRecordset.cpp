@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/detail/LiveQueries.h"
 
@@ -15,20 +16,22 @@ namespace db::detail {
 
 namespace {
 
-// The engine's rule for a column's declared type: a type naming INT, REAL,
-// FLOA, DOUB or none of CHAR, CLOB, TEXT, BLOB stores numbers; CHAR, CLOB or
-// TEXT stores text; BLOB or no type at all stores each value as it is given.
-TableRecordset::Storage storage_of_type(std::string type)
+// What the engine does with a value written into a column of this declared
+// type: numbers stay numbers, text stays text, and a column of blob affinity
+// (no type at all included) keeps each value as it is given.
+TableRecordset::Storage storage_of_type(const std::string& type)
 {
     using Storage = TableRecordset::Storage;
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
-    auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
-    if (has("INT"))
-        return Storage::Number;
-    if (has("CHAR") || has("CLOB") || has("TEXT"))
+    switch (affinity_of(type)) {
+    case Affinity::Text:
         return Storage::Text;
-    if (has("BLOB") || type.empty())
+    case Affinity::Blob:
         return Storage::AsGiven;
+    case Affinity::Numeric:
+    case Affinity::Integer:
+    case Affinity::Real:
+        break;
+    }
     return Storage::Number;
 }
 }
@@ -38,9 +41,18 @@ TableRecordset::TableRecordset(std::shared_ptr<Database> database, std::string t
     , m_table(std::move(table))
 {
     sqlite3* handle = this->database()->handle();
-    m_fetch = std::make_unique<Statement>(handle, "SELECT * FROM " + quoted(m_table) + " WHERE rowid = ?;");
-    for (int i = 0; i < m_fetch->column_count(); ++i)
-        m_columns.push_back({ m_fetch->column_name(i), storage_of_type(m_fetch->column_decltype(i)) });
+    {
+        Statement all(handle, "SELECT * FROM " + quoted(m_table) + " LIMIT 0;");
+        for (int i = 0; i < all.column_count(); ++i)
+            m_columns.push_back({ all.column_name(i), storage_of_type(all.column_decltype(i)) });
+    }
+    // The columns by name: should another program change the table while
+    // this record set stands, a dropped column fails the read instead of
+    // every later field moving up one place.
+    std::string names;
+    for (const Column& column : m_columns)
+        names += (names.empty() ? "" : ", ") + quoted(column.name);
+    m_fetch = std::make_unique<Statement>(handle, "SELECT " + names + " FROM " + quoted(m_table) + " WHERE rowid = ?;");
     m_next = std::make_unique<Statement>(
         handle, "SELECT rowid FROM " + quoted(m_table) + " WHERE rowid >= ? AND rowid <= ? ORDER BY rowid LIMIT 1;");
 

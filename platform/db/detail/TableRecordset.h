@@ -30,6 +30,7 @@ protected:
     void do_move_next() override;
     int do_record_count() override;
     int do_field_count() const override { return static_cast<int>(m_columns.size()); }
+    std::string do_field_name(int ordinal) const override { return m_columns.at(static_cast<std::size_t>(ordinal)).name; }
     std::string do_text(int ordinal) const override;
     std::int16_t do_integer(int ordinal) const override;
 
