@@ -46,13 +46,11 @@ constexpr int kBB = 8;
 
 constexpr std::string_view kPlaceholder = "xxx";
 
-// Each roster query selects the row's key after the record's fields, so that
-// every line remembers the record it shows.
-constexpr int kRowKey = field::WORKPHONE + 1;
-
 // What sets the three fills apart.
 struct RosterFill {
-    // The query up to its ORDER BY, one `?` for each name.
+    // The query up to its ORDER BY, one `?` for each name. It selects the
+    // row's key after the record's fields, so that every line remembers the
+    // record it shows.
     const char* query;
     // A row is shown when this name field equals `shown_value` (and it is
     // no placeholder).
@@ -129,19 +127,20 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 
     try {
         for (; !rows.is_eof(); rows.move_next()) {
-            // The row's three names, each read once, the tested one first.
+            // The tested name first; the rest of the row only when it is
+            // shown, each field read once.
             RosterLine line;
-            std::string* const names[] { &line.league, &line.team, &line.player };
-            *names[fill.shown_field] = rows.text(fill.shown_field);
-            if (*names[fill.shown_field] != *fill.shown_value)
+            std::string& shown = line.fields[static_cast<std::size_t>(fill.shown_field)];
+            shown = rows.text(fill.shown_field);
+            if (shown != *fill.shown_value)
                 continue;
-            for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
-                if (name != fill.shown_field)
-                    *names[name] = rows.text(name);
+            for (int ordinal = 0; ordinal < kLineKey; ++ordinal) {
+                if (ordinal != fill.shown_field)
+                    line.fields[static_cast<std::size_t>(ordinal)] = rows.text(ordinal);
             }
-            if (line.player == kPlaceholder)
+            if (line.player() == kPlaceholder)
                 continue;
-            line.key = rows.integer64(kRowKey);
+            line.key = rows.integer64(kLineKey);
             if (row > kRosterRows && grid.rows() < row)
                 grid.set_rows(row);
             const int grid_row = row - 1;
@@ -149,9 +148,9 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             gCol = 0;
             write_cell(grid, grid_row, gCol, entry_number_text(row));
             gCol = 1;
-            write_cell(grid, grid_row, gCol, *names[fill.name_field]);
+            write_cell(grid, grid_row, gCol, line.fields[static_cast<std::size_t>(fill.name_field)]);
             gCol = 2;
-            gTeamAbbrev = team_abbreviation(line.team);
+            gTeamAbbrev = team_abbreviation(line.team());
             write_cell(grid, grid_row, gCol, gTeamAbbrev);
             for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
                 const std::int16_t rate = rows.integer(gCol);

@@ -278,6 +278,8 @@ TEST_F(PlayerWritesTest, ChangeOfALineOfAnotherLeagueKeepsItsLeague)
     EXPECT_EQ(rows("BREVOLT").size(), 5u);
 }
 
+// The edit stays on the panel, so that nothing typed is lost; Back gives
+// the roster back.
 TEST_F(PlayerWritesTest, AChangeWhoseRecordIsGoneWritesNothing)
 {
     load(1, "Alpha League", "Hawks");
@@ -290,9 +292,14 @@ TEST_F(PlayerWritesTest, AChangeWhoseRecordIsGoneWritesNothing)
     const auto before = rows("BREVOLT");
     panel().txtAddress.set_text("changed");
     driver.click(panel().picDone);
-    EXPECT_FALSE(panel().is_visible());
-    EXPECT_TRUE(frmRoster().is_enabled());
+    EXPECT_TRUE(panel().is_visible());
+    EXPECT_EQ(panel().txtAddress.text(), "changed");
+    EXPECT_EQ(panel().lblHelp.caption(), "That entry is no longer in the file: nothing was changed");
+    EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_FALSE(frmRoster().is_enabled());
     EXPECT_EQ(rows("BREVOLT"), before);
+    driver.click(panel().lblBack);
+    EXPECT_TRUE(frmRoster().is_enabled());
 }
 
 TEST_F(PlayerWritesTest, ARefusedWriteLosesNothingTyped)
