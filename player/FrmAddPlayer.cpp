@@ -455,7 +455,8 @@ void FrmAddPlayer::CHKNAME()
 // lists same-named teams of other leagues too, and their records must not
 // move into the league on view. When the record is gone or no longer holds
 // what the line showed, or holds a count the program cannot hold, nothing
-// is written and the panel stays open with what was typed.
+// is written, the panel stays open with what was typed, and the roster
+// beneath shows the file as it stands.
 bool FrmAddPlayer::CRAZY()
 {
     const ModeTable* row = mode_table();
@@ -472,6 +473,8 @@ bool FrmAddPlayer::CRAZY()
             refusal = write_refusal(find_line_record(rs, *line), *line, kNothingChanged);
         if (refusal) {
             show_refusal(lblHelp, *refusal);
+            gSortColumn = "AVG";
+            fill_roster_of_mode();
             return false;
         }
         rs.edit();

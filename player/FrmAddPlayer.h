@@ -66,8 +66,8 @@ public:
     // Rewrites the viewed record's personal fields and closes the panel.
     // False when the record is gone, no longer holds what its roster line
     // showed, or holds a count or rate the program cannot hold: nothing is
-    // written, a beep, the reason on the help line, and the panel stays open
-    // with what was typed. Database failures go to the caller; nothing is
+    // written, a beep, the reason on the help line, the roster refilled, and
+    // the panel stays open with what was typed. Database failures go to the caller; nothing is
     // then written.
     bool CRAZY();
 
