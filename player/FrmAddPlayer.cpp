@@ -470,7 +470,7 @@ bool FrmAddPlayer::CRAZY()
         db::Transaction change(*rs.database());
         std::optional<std::string> refusal = line_record_words(LineRecord::Gone) + kNothingChanged;
         if (line)
-            refusal = write_refusal(find_line_record(rs, *line), *line, kNothingChanged);
+            refusal = write_refusal(find_line_record(rs, *line), rs, kNothingChanged);
         if (refusal) {
             show_refusal(lblHelp, *refusal);
             gSortColumn = "AVG";

@@ -100,7 +100,7 @@ bool FrmRoster::post_into(const RosterLine& line)
 {
     db::Transaction change(*rsTable->database());
     const LineRecord record = find_line_record(*rsTable, line);
-    if (const auto refusal = write_refusal(record, line, kNothingPosted)) {
+    if (const auto refusal = write_refusal(record, *rsTable, kNothingPosted)) {
         refuse_posting(*refusal);
         return false;
     }

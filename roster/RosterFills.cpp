@@ -130,13 +130,13 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             // The tested name first; the rest of the row only when it is
             // shown, each field read once.
             RosterLine line;
-            std::string& shown = line.fields[static_cast<std::size_t>(fill.shown_field)];
+            std::string& shown = line.names[static_cast<std::size_t>(fill.shown_field)];
             shown = rows.text(fill.shown_field);
             if (shown != *fill.shown_value)
                 continue;
-            for (int ordinal = 0; ordinal < kLineKey; ++ordinal) {
-                if (ordinal != fill.shown_field)
-                    line.fields[static_cast<std::size_t>(ordinal)] = rows.text(ordinal);
+            for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
+                if (name != fill.shown_field)
+                    line.names[static_cast<std::size_t>(name)] = rows.text(name);
             }
             if (line.player() == kPlaceholder)
                 continue;
@@ -148,29 +148,31 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             gCol = 0;
             write_cell(grid, grid_row, gCol, entry_number_text(row));
             gCol = 1;
-            write_cell(grid, grid_row, gCol, line.fields[static_cast<std::size_t>(fill.name_field)]);
+            write_cell(grid, grid_row, gCol, line.names[static_cast<std::size_t>(fill.name_field)]);
             gCol = 2;
             gTeamAbbrev = team_abbreviation(line.team());
             write_cell(grid, grid_row, gCol, gTeamAbbrev);
             for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
                 const std::int16_t rate = rows.integer(gCol);
+                line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = rate;
                 if (rate >= 1000)
                     gRateTmp = rate;
                 write_cell(grid, grid_row, gCol, FormatRate(rate));
             }
-            std::array<std::int16_t, kCountCount> counts {};
             for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
                 const std::int16_t count = rows.integer(gCol);
-                counts[gCol - kFirstCount] = count;
+                line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = count;
                 write_cell(grid, grid_row, gCol, std::to_string(count));
             }
             gCol = kLastCount;
+            for (std::size_t i = 0; i < line.details.size(); ++i)
+                line.details[i] = rows.text(field::ADDRESS + static_cast<int>(i));
+            for (int i = 0; i < kCountCount; ++i)
+                totals.add(i, line.numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
 
             roster.add_line(std::move(line));
             ++row;
             set_gRow(row);
-            for (int i = 0; i < kCountCount; ++i)
-                totals.add(i, counts[i]);
         }
     } catch (...) {
         show_counts();

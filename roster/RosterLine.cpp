@@ -28,13 +28,24 @@ bool is_held_number(const std::string& text)
     return value <= kLargestHeld;
 }
 
+// The record's fields of the current row of `rows`, without its key.
+RosterLine fields_of(const db::Recordset& rows)
+{
+    RosterLine line;
+    for (int i = 0; i < static_cast<int>(line.names.size()); ++i)
+        line.names[static_cast<std::size_t>(i)] = rows.text(field::LEAGUENAME + i);
+    for (int i = 0; i < static_cast<int>(line.numbers.size()); ++i)
+        line.numbers[static_cast<std::size_t>(i)] = rows.integer(field::AVG + i);
+    for (int i = 0; i < static_cast<int>(line.details.size()); ++i)
+        line.details[static_cast<std::size_t>(i)] = rows.text(field::ADDRESS + i);
+    return line;
+}
+
 }
 
 RosterLine read_line(const db::Recordset& rows)
 {
-    RosterLine line;
-    for (std::size_t i = 0; i < line.fields.size(); ++i)
-        line.fields[i] = rows.text(static_cast<int>(i));
+    RosterLine line = fields_of(rows);
     line.key = rows.integer64(kLineKey);
     return line;
 }
@@ -44,17 +55,15 @@ LineRecord find_line_record(db::Recordset& table, const RosterLine& line)
     table.find_first("rowid = ?", { line.key });
     if (table.no_match())
         return LineRecord::Gone;
-    for (std::size_t i = 0; i < line.fields.size(); ++i) {
-        if (table.text(static_cast<int>(i)) != line.fields[i])
-            return LineRecord::Changed;
-    }
-    return LineRecord::Holds;
+    const RosterLine now = fields_of(table);
+    const bool holds = now.names == line.names && now.numbers == line.numbers && now.details == line.details;
+    return holds ? LineRecord::Holds : LineRecord::Changed;
 }
 
-std::optional<int> field_past_range(const RosterLine& line)
+std::optional<int> field_past_range(const db::Recordset& record)
 {
     for (int ordinal = field::AVG; ordinal <= field::SB; ++ordinal) {
-        if (!is_held_number(line.fields[static_cast<std::size_t>(ordinal)]))
+        if (!is_held_number(record.text(ordinal)))
             return ordinal;
     }
     return std::nullopt;
@@ -65,11 +74,11 @@ std::string line_record_words(LineRecord record)
     return record == LineRecord::Gone ? "That entry is no longer in the file" : "That entry has changed in the file";
 }
 
-std::optional<std::string> write_refusal(LineRecord record, const RosterLine& line, const std::string& nothing_done)
+std::optional<std::string> write_refusal(LineRecord state, const db::Recordset& record, const std::string& nothing_done)
 {
-    if (record != LineRecord::Holds)
-        return line_record_words(record) + nothing_done;
-    if (const auto ordinal = field_past_range(line)) {
+    if (state != LineRecord::Holds)
+        return line_record_words(state) + nothing_done;
+    if (const auto ordinal = field_past_range(record)) {
         return std::string(kFieldNames[static_cast<std::size_t>(*ordinal)])
             + " of that entry holds no number from 0 to 32767" + nothing_done;
     }

@@ -14,26 +14,31 @@ class Recordset;
 namespace pk {
 
 // The record one roster line was read from: its key in the mode's table and
-// every field as the fill read it. Names repeat across teams and leagues, so
-// a write for a line goes by the key; and since another program may have
+// what the fill read of it. Names repeat across teams and leagues, so a
+// write for a line goes by the key; and since another program may have
 // given a freed key to a new row, renamed the row, changed its counts or
-// renumbered every key, the line's fields tell whether the record under the
-// key is still the one the user saw.
+// renumbered every key, what the line read tells whether the record under
+// the key is still the one the user saw.
 struct RosterLine {
     std::int64_t key { 0 };
-    // By ordinal, each as Recordset::text reads it: a NULL as "", a number as
-    // its decimal text.
-    std::array<std::string, kFieldNames.size()> fields {};
+    // LEAGUENAME, TEAMNAME, PLAYERNAME, each as Recordset::text reads it (a
+    // NULL as "", a number as its decimal text).
+    std::array<std::string, 3> names {};
+    // AVG to SB, as Recordset::integer reads them.
+    std::array<std::int16_t, field::SB - field::AVG + 1> numbers {};
+    // ADDRESS, HOMEPHONE, WORKPHONE, as the names.
+    std::array<std::string, 3> details {};
 
-    const std::string& league() const { return fields[field::LEAGUENAME]; }
-    const std::string& team() const { return fields[field::TEAMNAME]; }
-    const std::string& player() const { return fields[field::PLAYERNAME]; }
+    const std::string& league() const { return names[field::LEAGUENAME]; }
+    const std::string& team() const { return names[field::TEAMNAME]; }
+    const std::string& player() const { return names[field::PLAYERNAME]; }
 };
 
 // The column of a roster query ("SELECT *, rowid ...") that holds the key.
 inline constexpr int kLineKey = static_cast<int>(kFieldNames.size());
 
-// The current row of `rows`, a roster query, as a line.
+// The current row of `rows`, a roster query, as a line. A fill reads the
+// same fields, in pieces, as it writes the row's cells.
 RosterLine read_line(const db::Recordset& rows);
 
 // What the record under a line's key holds now.
@@ -49,17 +54,18 @@ enum class LineRecord {
 // current record is none to write.
 LineRecord find_line_record(db::Recordset& table, const RosterLine& line);
 
-// The first of the rates and counts (fields AVG to SB) that the line shows
-// with a value the program's 16-bit fields cannot hold as it stands: outside
-// 0 to 32767, not a whole number, or text. A NULL reads as 0 and is held.
-// Writing such a record would put the value it was read as (32767, -32768,
-// 0) over the real one.
-std::optional<int> field_past_range(const RosterLine& line);
+// The first of the rates and counts (fields AVG to SB) of `record`'s current
+// record that holds a value the program's 16-bit fields cannot hold as it
+// stands: outside 0 to 32767, not a whole number, or text. A NULL reads as 0
+// and is held. Writing such a record would put the value it was read as
+// (32767, -32768, 0) over the real one.
+std::optional<int> field_past_range(const db::Recordset& record);
 
 // Why a write on the line's record is refused, or nothing when it may go
-// ahead: `record` as find_line_record found it, then the rates and counts of
-// the line. Each reason ends with `nothing_done` (": nothing was posted").
-std::optional<std::string> write_refusal(LineRecord record, const RosterLine& line, const std::string& nothing_done);
+// ahead: `state` as find_line_record found the record, then the rates and
+// counts of `record`'s current record. Each reason ends with `nothing_done`
+// (": nothing was posted").
+std::optional<std::string> write_refusal(LineRecord state, const db::Recordset& record, const std::string& nothing_done);
 
 // The words for a record that does not hold the line: "That entry is no
 // longer in the file" or "That entry has changed in the file".
