@@ -1,6 +1,7 @@
 #include "player/FrmAddPlayer.h"
 
 #include "data/modData.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Menu.h"
@@ -15,6 +16,7 @@
 #include "shell/FrmTeamRoster.h"
 #include "shell/PanelLook.h"
 
+#include <optional>
 #include <string>
 
 namespace pk {
@@ -41,6 +43,7 @@ constexpr const char* kNoName = "Must fill Name information...";
 constexpr const char* kNoAddress = "unlisted";
 constexpr const char* kNoPhone = "(---) --------";
 constexpr const char* kLeftEmpty = "-";
+constexpr const char* kNothingChanged = ": nothing was changed";
 
 // Captions and boxes that the activation sets, by mode.
 struct ModeLook {
@@ -264,6 +267,11 @@ void FrmAddPlayer::wire_entry_rules()
 // the focus by the layout, the captions and boxes by the mode.
 void FrmAddPlayer::form_activate()
 {
+    // A refusal of the entry last on the panel is no reason for this one.
+    if (m_left) {
+        clear_refusal(lblHelp);
+        m_left = false;
+    }
     if (gEditExisting == 1) {
         lblDone.set_caption("Change");
         txtAddress.set_focus();
@@ -282,6 +290,13 @@ void FrmAddPlayer::form_activate()
     }
     if (gMode == 1 || gMode == 2)
         frmTeamRoster().show();
+}
+
+void FrmAddPlayer::set_visible(bool visible)
+{
+    if (!visible)
+        m_left = true;
+    ui::Form::set_visible(visible);
 }
 
 void FrmAddPlayer::hover(std::int16_t area)
@@ -327,7 +342,8 @@ void FrmAddPlayer::done()
         return;
     }
     if (gEditExisting == 1) {
-        CRAZY();
+        if (!CRAZY())
+            return;
         hide();
         // CRAZY gives the roster back only in the three roster modes.
         frmRoster().set_enabled(true);
@@ -437,17 +453,30 @@ void FrmAddPlayer::CHKNAME()
 // The record of the line that View Player showed, and no other of the same
 // names. Its league and team stay its own: in league building the roster
 // lists same-named teams of other leagues too, and their records must not
-// move into the league on view. When the record is gone nothing is written.
-void FrmAddPlayer::CRAZY()
+// move into the league on view. When the record is gone or no longer holds
+// what the line showed, or holds a count the program cannot hold, nothing
+// is written, the panel stays open with what was typed, and the roster
+// beneath shows the file as it stands.
+bool FrmAddPlayer::CRAZY()
 {
     const ModeTable* row = mode_table();
     if (!row)
-        return;
+        return true;
     gTableName = row->table;
     OPENTABLE();
     const RosterLine* line = frmRoster().chosen_line();
-    if (line && find_line_record(*rsTable, *line)) {
+    {
         db::Recordset& rs = *rsTable;
+        db::Transaction change(*rs.database());
+        std::optional<std::string> refusal = line_record_words(LineRecord::Gone) + kNothingChanged;
+        if (line)
+            refusal = write_refusal(find_line_record(rs, *line), rs, kNothingChanged);
+        if (refusal) {
+            show_refusal(lblHelp, *refusal);
+            gSortColumn = "AVG";
+            fill_roster_of_mode();
+            return false;
+        }
         rs.edit();
         if (gMode == 3)
             write_names(rs);
@@ -455,13 +484,15 @@ void FrmAddPlayer::CRAZY()
             rs.set_text(field::PLAYERNAME, txtName.text());
         POPULATE();
         rs.update();
-        clear_refusal(lblHelp);
+        change.commit();
     }
+    clear_refusal(lblHelp);
     gSortColumn = "AVG";
     fill_roster_of_mode();
     hide();
     frmRoster().set_enabled(true);
     txtName.set_text({});
+    return true;
 }
 
 // The text is judged before the key takes its effect; the key is never

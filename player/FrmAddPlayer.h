@@ -64,8 +64,16 @@ public:
     // in its edit or add state and updates afterwards.
     void POPULATE();
     // Rewrites the viewed record's personal fields and closes the panel.
-    // Database failures go to the caller; nothing is then written.
-    void CRAZY();
+    // False when the record is gone, no longer holds what its roster line
+    // showed, or holds a count or rate the program cannot hold: nothing is
+    // written, a beep, the reason on the help line, the roster refilled, and
+    // the panel stays open with what was typed. Database failures go to the caller; nothing is
+    // then written.
+    bool CRAZY();
+
+    // Each way out of the panel hides it; the next opening starts without
+    // the refusals of the last one.
+    void set_visible(bool visible) override;
 
     // Title strip, icon and help line.
     ui::PictureBox& Picture1 { add<ui::PictureBox>("Picture1") };
@@ -174,6 +182,8 @@ private:
     std::int16_t m_quoteTyped { 0 };
     std::int16_t m_lastKey { 0 };
     std::string m_dupMark;
+    // Hidden since the last activation.
+    bool m_left { true };
 };
 
 }

@@ -7,6 +7,7 @@
 #include "player/FrmAddPlayer.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterLine.h"
+#include "shell/Failures.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 
@@ -59,10 +60,10 @@ void VIEWPLAYER()
         panel.viewDb = open_database();
         rsTable = panel.viewDb->open_table(std::string(kRecordTables[gMode - 1]));
         // The record of the line that was clicked, whichever other records
-        // share its names; none when another program removed it meanwhile.
-        if (!find_line_record(*rsTable, *line)) {
-            ui::beep();
-            roster.lblHelp.set_caption("That entry is no longer in the file");
+        // share its names; none when another program removed it or changed
+        // it meanwhile.
+        if (const LineRecord record = find_line_record(*rsTable, *line); record != LineRecord::Holds) {
+            show_refusal(roster.lblHelp, line_record_words(record));
             give_roster_back();
             return;
         }

@@ -12,10 +12,10 @@
 namespace pk {
 
 // Opens the file anew into the panel's own database object, points rsTable
-// at the mode's whole table on it, finds the first record of the chosen name
-// in the current team and league (Player mode: the chosen league of the
-// loaded player), fills the panel and shows it at (3065, 3685). When no
-// record matches it beeps and gives the roster window back, enabled with its
+// at the mode's whole table on it, finds the record of the line picked by
+// its key, fills the panel and shows it at (3065, 3685). When that record is
+// gone or no longer holds what the line showed, it beeps, says so on the
+// roster's help line and gives the roster window back, enabled with its
 // dark green grid, without showing the panel. A database failure gives the
 // roster window back the same way and goes to the caller.
 void VIEWPLAYER();

@@ -107,7 +107,7 @@ void FrmRoster::lay_out_title()
 
     lblHelp.set_bounds(570, 195, 4125, 195);
     set_text_look(lblHelp, kSmallFont, ui::colour::White);
-    lblHelp.set_caption("Select Player to update");
+    lblHelp.set_caption(m_idleHelp);
 }
 
 void FrmRoster::lay_out_buttons()
@@ -243,6 +243,10 @@ void FrmRoster::form_activate()
 {
     m_rosterLit = 1;
     m_doneNormal = 1;
+    if (m_left) {
+        start_from_idle_texts();
+        m_left = false;
+    }
     for (const Activation& row : kActivations) {
         if (row.mode != gMode)
             continue;
@@ -254,6 +258,18 @@ void FrmRoster::form_activate()
         lblUPlayer.set_caption(row.name_caption);
     }
     grdRoster.set_fore_colour(ui::colour::DarkGreen);
+}
+
+// Nothing of the roster left shows on the next: the update row's counters
+// and rates read as at the start, and the help line drops any message about
+// the last roster's entries, keeping only the order the headers chose.
+void FrmRoster::start_from_idle_texts()
+{
+    for (ui::Label* counter : m_counters)
+        counter->set_caption("0");
+    for (ui::Label* rate : { &lblUAVG, &lblUSLG, &lblUOBP })
+        rate->set_caption(".000");
+    lblHelp.set_caption(m_idleHelp);
 }
 
 void FrmRoster::CLRWHITE()
@@ -303,7 +319,8 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
             set_mouse_pointer(ui::MousePointer::Arrow);
             throw;
         }
-        lblHelp.set_caption("Ordered by " + std::string(row.ordering_name) + order.words);
+        m_idleHelp = "Ordered by " + std::string(row.ordering_name) + order.words;
+        lblHelp.set_caption(m_idleHelp);
     }
     if (row.grid_column <= kLastRateColumn)
         grdRoster.show();

@@ -128,6 +128,14 @@ public:
     // a word on the help line. True when the record was saved. Throws
     // db::Error when the engine refuses the update.
     bool FLLROSTER();
+    // Yes's change to the file, without what the window shows of it: in one
+    // transaction the line's record is found by its key in rsTable, the
+    // mode's whole table (OPENTABLE), and when it still holds what the line
+    // showed, with every rate and count one the program can hold, FLLROSTER
+    // adds the batch. Otherwise nothing is written: a beep, the reason on the
+    // help line, the row idle. True when the batch was posted. Throws
+    // db::Error when the engine refuses; nothing is written then.
+    bool post_into(const RosterLine& line);
     // The grid back in its place at the top of its box, visible.
     void SHOGRID();
     // The ten counters to 0; their labels keep their texts.
@@ -299,12 +307,16 @@ private:
     void btnCancel_click();
     void btnYes_click();
     void btnNo_click();
+    // At the first activation after the window was hidden: the update row's
+    // counters and rates at their start texts, the help line at its idle
+    // text.
+    void start_from_idle_texts();
     // Row light grey and disabled, counters and rates at their start texts,
     // grid dark green and enabled, the confirmation box hidden.
     void to_idle_look();
     // Yes refused before anything was written: a beep, the reason on the
     // help line, the row idle.
-    void refuse_posting(const char* reason);
+    void refuse_posting(const std::string& reason);
 
     // The grid's height in its box while it is shown.
     static constexpr int kGridHeight = 2520;
@@ -319,6 +331,11 @@ private:
     // From Update Player until Yes has posted (or refused) the batch or No
     // has dropped it; a Yes the engine refused leaves it on.
     bool m_updating { false };
+    // Hidden since the last activation: the next one shows a new roster.
+    bool m_left { true };
+    // What the help line reads when no message is due: its design text until
+    // a header orders the roster, then the order it chose.
+    std::string m_idleHelp { "Select Player to update" };
     // cntAB to cntSB, in the order of kUpdateCounters.
     std::array<std::int16_t, 10> m_counts {};
     std::vector<RosterLine> m_lines;

@@ -3,6 +3,7 @@
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "roster/RosterFills.h"
 #include "roster/RosterLine.h"
@@ -40,6 +41,8 @@ const Posting kPostings[] {
     { 3, "PLAYER", &gLeagueName, &LISTPLAYER },
 };
 
+constexpr const char* kNothingPosted = ": nothing was posted";
+
 bool fits_16_bits(std::int64_t value)
 {
     return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
@@ -56,8 +59,8 @@ void FrmRoster::wire_posting()
 // The batch goes into the record of the chosen line and into no other,
 // whatever names other records share with it; the roster comes back
 // refilled, ordered by AVG in the direction last chosen, and the window
-// idle. When that record is gone (another program removed it) nothing is
-// written and the help line says so.
+// idle. When that record is gone, or no longer holds what the line showed,
+// nothing is written and the help line says why.
 void FrmRoster::btnYes_click()
 {
     const Posting* posting = nullptr;
@@ -75,12 +78,10 @@ void FrmRoster::btnYes_click()
     *posting->chosen = frmBrevolt().mnuMirtand.caption();
     const RosterLine* line = chosen_line();
     bool posted = false;
-    if (line && find_line_record(*rsTable, *line)) {
-        rsTable->edit();
-        posted = FLLROSTER();
-    } else {
-        refuse_posting("That entry is no longer in the file: nothing was posted");
-    }
+    if (line)
+        posted = post_into(*line);
+    else
+        refuse_posting(line_record_words(LineRecord::Gone) + kNothingPosted);
     gSortColumn = "AVG";
     try {
         posting->fill();
@@ -95,10 +96,24 @@ void FrmRoster::btnYes_click()
     m_updating = false;
 }
 
-void FrmRoster::refuse_posting(const char* reason)
+bool FrmRoster::post_into(const RosterLine& line)
 {
-    ui::beep();
-    lblHelp.set_caption(reason);
+    db::Transaction change(*rsTable->database());
+    const LineRecord record = find_line_record(*rsTable, line);
+    if (const auto refusal = write_refusal(record, *rsTable, kNothingPosted)) {
+        refuse_posting(*refusal);
+        return false;
+    }
+    rsTable->edit();
+    if (!FLLROSTER())
+        return false;
+    change.commit();
+    return true;
+}
+
+void FrmRoster::refuse_posting(const std::string& reason)
+{
+    show_refusal(lblHelp, reason);
     to_idle_look();
 }
 

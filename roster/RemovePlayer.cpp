@@ -12,48 +12,51 @@
 #include "shell/FrmBrevolt.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
-// Remove Player, the roster popup's third item: the chosen entry's records
+// Remove Player, the roster popup's third item: the picked entry's records
 // leave the mode's table without a question, and the roster is refilled.
 
 namespace pk {
 
 namespace {
 
-// What Remove Player takes out in each mode: the records that `matches`
-// (the chosen name for the first `?`, then `names`); where the roster must
-// keep one entry, the records it shows (`shown`, over `shown_name`), to see
-// that one remains; the fill that shows the rest; and what the help line
-// says when nothing matched.
+// Whether the records of two lines go together.
+enum class Together {
+    SameLeagueTeamAndName,
+    SameLeague, // a career's lines of one league, whatever their team
+};
+
+// Where the roster must keep one entry, the records that count are those
+// the mode's fill would show whose `scope_field[i]` is `*scope_value[i]`,
+// byte for byte. `scope_query` reads the rows the fill reads (for the file's
+// collation may take letter case as equal, it may give more), with
+// `query_name` for its `?` where it has one.
 struct Removal {
     std::int16_t mode;
     const char* table;
-    const char* matches;
-    std::array<const std::string*, 2> names;
-    const char* shown;
-    const std::string* shown_name;
+    Together together;
+    bool other_leagues_shown;
+    const char* scope_query;
+    const std::string* query_name;
+    std::array<int, 2> scope_field;
+    std::array<const std::string*, 2> scope_value;
     void (*fill)();
-    const char* nothing_removed;
 };
 
 const Removal kRemovals[] {
-    { 1, "BREVOLT", "PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?", { &gLeagueName, &gTeamName },
-        "TEAMNAME = ? AND PLAYERNAME <> 'xxx'", &gTeamName, &LISTLEAGUE, "Nothing was removed: that entry is of another league" },
-    { 2, "COACH", "PLAYERNAME = ? AND TEAMNAME = ? AND LEAGUENAME = ?", { &gTeamName, &gLeagueName }, nullptr, nullptr,
-        &LISTCOACH, "Nothing was removed: that entry is no longer in the file" },
-    { 3, "PLAYER", "LEAGUENAME = ? AND PLAYERNAME = ?", { &gPlayerName, nullptr }, "PLAYERNAME = ? AND PLAYERNAME <> 'xxx'",
-        &gPlayerName, &LISTPLAYER, "Nothing was removed: that entry is no longer in the file" },
+    { 1, "BREVOLT", Together::SameLeagueTeamAndName, true, "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE TEAMNAME = ?",
+        &gTeamName, { field::TEAMNAME, field::LEAGUENAME }, { &gTeamName, &gLeagueName }, &LISTLEAGUE },
+    { 2, "COACH", Together::SameLeagueTeamAndName, false, nullptr, nullptr, {}, {}, &LISTCOACH },
+    { 3, "PLAYER", Together::SameLeague, false, "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM PLAYER", nullptr,
+        { field::PLAYERNAME, field::PLAYERNAME }, { &gPlayerName, &gPlayerName }, &LISTPLAYER },
 };
 
-// Whether any record of `table` meets `condition`.
-bool any_row(db::Database& file, const std::string& table, const char* condition, const db::Params& params)
-{
-    const auto rows = file.open_query("SELECT EXISTS (SELECT 1 FROM " + table + " WHERE " + condition + ");", params);
-    return !rows->is_eof() && rows->integer64(0) != 0;
-}
+constexpr const char* kPlaceholder = "xxx";
 
 const Removal* removal_of_mode()
 {
@@ -64,47 +67,116 @@ const Removal* removal_of_mode()
     return nullptr;
 }
 
+bool go_together(const Removal& removal, const RosterLine& a, const RosterLine& b)
+{
+    if (a.league() != b.league())
+        return false;
+    return removal.together == Together::SameLeague || (a.team() == b.team() && a.player() == b.player());
 }
 
-int remove_chosen_entries(const std::string& chosen)
+// Whether the file still holds a record that the roster must keep.
+bool one_entry_remains(db::Database& file, const Removal& removal)
+{
+    db::Params params;
+    if (removal.query_name)
+        params.push_back(*removal.query_name);
+    const auto rows = file.open_query(std::string(removal.scope_query) + ";", params, db::Database::Walk::Once);
+    for (; !rows->is_eof(); rows->move_next()) {
+        bool in_scope = rows->text(field::PLAYERNAME) != kPlaceholder;
+        for (std::size_t i = 0; in_scope && i < removal.scope_field.size(); ++i)
+            in_scope = rows->text(removal.scope_field[i]) == *removal.scope_value[i];
+        if (in_scope)
+            return true;
+    }
+    return false;
+}
+
+}
+
+RemovalOutcome remove_line_entries(const RosterLine& picked, const std::vector<RosterLine>& lines)
 {
     const Removal* removal = removal_of_mode();
     if (!removal)
-        return 0;
-    const std::string table = removal->table;
-    db::Params matching { chosen };
-    for (const std::string* name : removal->names) {
-        if (name)
-            matching.push_back(*name);
-    }
-    gTableName = table;
+        return RemovalOutcome::NoMode;
+    if (removal->other_leagues_shown && picked.league() != gLeagueName)
+        return RemovalOutcome::OtherLeague;
+
+    gTableName = removal->table;
     OPENTABLE();
     db::Database& file = *rsTable->database();
     db::Transaction change(file);
-    const int removed = file.execute("DELETE FROM " + table + " WHERE " + removal->matches + ";", matching);
-    // Nothing of the roster left: the transaction takes the deletion back.
-    if (removal->shown && removed > 0 && !any_row(file, table, removal->shown, { *removal->shown_name }))
-        return -1;
+
+    // The picked line's record must be there; a duplicate another program
+    // removed meanwhile is gone already, as the user asked.
+    const LineRecord picked_record = find_line_record(*rsTable, picked);
+    if (picked_record != LineRecord::Holds)
+        return picked_record == LineRecord::Gone ? RemovalOutcome::Gone : RemovalOutcome::Changed;
+    std::vector<std::int64_t> keys { picked.key };
+    for (const RosterLine& line : lines) {
+        if (line.key == picked.key || !go_together(*removal, line, picked))
+            continue;
+        const LineRecord record = find_line_record(*rsTable, line);
+        if (record == LineRecord::Changed)
+            return RemovalOutcome::Changed;
+        if (record == LineRecord::Holds)
+            keys.push_back(line.key);
+    }
+
+    const std::string table = removal->table;
+    std::size_t removed = 0;
+    for (std::int64_t key : keys)
+        removed += static_cast<std::size_t>(file.execute("DELETE FROM " + table + " WHERE rowid = ?;", { key }));
+    // A trigger that ignores a deletion leaves its row: the change is taken
+    // back rather than left half done.
+    if (removed != keys.size())
+        return RemovalOutcome::OnlyInPart;
+    if (removal->scope_query && !one_entry_remains(file, *removal))
+        return RemovalOutcome::KeepOne;
     change.commit();
-    return removed;
+    return RemovalOutcome::Removed;
 }
 
-// Every record of the chosen name in the roster's league goes, duplicates
-// included; however many there are (and whatever another program did
-// meanwhile) a removal that would leave the roster of a league team or a
-// career empty is refused. No question is asked; the roster comes back
-// ordered by AVG.
+// The picked line's record and its duplicates go; however many there are
+// (and whatever another program did meanwhile) a removal that would leave
+// the roster of a league team or a career empty is refused. No question is
+// asked; the roster comes back ordered by AVG. A refusal writes nothing and
+// says why.
 void FrmRoster::mnuRplayer_click()
 {
     const Removal* removal = removal_of_mode();
     if (!removal)
         return;
-    const int removed = remove_chosen_entries(frmBrevolt().mnuMirtand.caption());
-    if (removed < 0) {
-        lblHelp.set_caption("You must keep one entry...");
-        ui::beep();
+    const RosterLine* picked = chosen_line();
+    const RemovalOutcome outcome = picked ? remove_line_entries(*picked, m_lines) : RemovalOutcome::Gone;
+
+    struct Refusal {
+        RemovalOutcome outcome;
+        const char* words;
+        bool refill; // the file is not as the roster shows it
+    };
+    static constexpr Refusal kRefusals[] {
+        { RemovalOutcome::KeepOne, "You must keep one entry...", false },
+        { RemovalOutcome::OtherLeague, "Nothing was removed: that entry is of another league", false },
+        { RemovalOutcome::Gone, "Nothing was removed: that entry is no longer in the file", true },
+        { RemovalOutcome::Changed, "Nothing was removed: that entry has changed in the file", true },
+        { RemovalOutcome::OnlyInPart, "Nothing was removed: the file would remove only part of that entry", false },
+    };
+    for (const Refusal& refusal : kRefusals) {
+        if (refusal.outcome != outcome)
+            continue;
+        if (refusal.refill) {
+            gSortColumn = "AVG";
+            removal->fill();
+        }
+        if (outcome == RemovalOutcome::KeepOne) {
+            lblHelp.set_caption(refusal.words);
+            ui::beep();
+        } else {
+            show_refusal(lblHelp, refusal.words);
+        }
         return;
     }
+
     gSortColumn = "AVG";
     try {
         removal->fill();
@@ -112,12 +184,7 @@ void FrmRoster::mnuRplayer_click()
         report_refill_failure(lblHelp, "The entry was removed.", e);
         return;
     }
-    if (removed == 0) {
-        ui::beep();
-        lblHelp.set_caption(removal->nothing_removed);
-    } else {
-        clear_refusal(lblHelp);
-    }
+    clear_refusal(lblHelp);
 }
 
 }

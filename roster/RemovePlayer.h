@@ -1,18 +1,32 @@
 #pragma once
 
-#include <string>
+#include "roster/RosterLine.h"
+
+#include <vector>
 
 namespace pk {
 
+// What Remove Player's change to the file came to.
+enum class RemovalOutcome {
+    Removed,
+    NoMode,       // not a roster mode: nothing is done
+    OtherLeague,  // the line belongs to a same-named team of another league
+    Gone,         // the picked line's record is no longer in the file
+    Changed,      // a record to go no longer holds what its line showed
+    KeepOne,      // the roster of a league team or a career would be empty
+    OnlyInPart,   // the file would carry out only part of the deletion
+};
+
 // Remove Player's change to the file, without what the roster window shows
-// of it: every record of the current mode's table that matches `chosen` (the
-// chosen name) in the roster on view goes, in one transaction. Where the
-// roster must keep one entry (league building, Player mode) the records it
-// shows are looked for in the same transaction, and a removal that would leave
-// none is refused: the deletion is taken back and -1 comes back. Otherwise the
-// number of records removed, 0 when none matched. Throws db::Error when the
-// engine refuses; nothing is removed then. Sets gTableName and runs
-// OPENTABLE, as every write does.
-int remove_chosen_entries(const std::string& chosen);
+// of it. What goes is the record of `picked` and those of the other `lines`
+// (the roster on view) of the same league, team and name (Player mode: the
+// same league, whatever the team), found by their keys; names are compared
+// byte for byte, as the roster shows them. In one transaction each record is
+// checked against its line, removed, and where the roster must keep one
+// entry (league building: the league's team; Player mode: the career) the
+// file is searched for one that remains; a refusal takes everything back.
+// Throws db::Error when the engine refuses; nothing is removed then. Sets
+// gTableName and runs OPENTABLE, as every write does.
+RemovalOutcome remove_line_entries(const RosterLine& picked, const std::vector<RosterLine>& lines);
 
 }

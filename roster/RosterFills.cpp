@@ -46,14 +46,11 @@ constexpr int kBB = 8;
 
 constexpr std::string_view kPlaceholder = "xxx";
 
-// Each roster query selects the row's key under this name beside the
-// record's fields, so that every line remembers the record it shows; it is
-// read by name, so a column another program added cannot stand in for it.
-constexpr std::string_view kLineKey = "LINEKEY";
-
 // What sets the three fills apart.
 struct RosterFill {
-    // The query up to its ORDER BY, one `?` for each name.
+    // The query up to its ORDER BY, one `?` for each name. It selects the
+    // row's key as kLineKey, so that every line remembers the record it
+    // shows.
     const char* query;
     // A row is shown when this name field equals `shown_value` (and it is
     // no placeholder).
@@ -131,17 +128,18 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 
     try {
         for (; !rows.is_eof(); rows.move_next()) {
-            // The row's three names, each read once, the tested one first.
+            // The tested name first; the rest of the row only when it is
+            // shown, each field read once.
             RosterLine line;
-            std::string* const names[] { &line.league, &line.team, &line.player };
-            *names[fill.shown_field] = rows.text(fill.shown_field);
-            if (*names[fill.shown_field] != *fill.shown_value)
+            std::string& shown = line.names[static_cast<std::size_t>(fill.shown_field)];
+            shown = rows.text(fill.shown_field);
+            if (shown != *fill.shown_value)
                 continue;
             for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
                 if (name != fill.shown_field)
-                    *names[name] = rows.text(name);
+                    line.names[static_cast<std::size_t>(name)] = rows.text(name);
             }
-            if (line.player == kPlaceholder)
+            if (line.player() == kPlaceholder)
                 continue;
             line.key = rows.integer64(key_field);
             if (row > kRosterRows && grid.rows() < row)
@@ -151,29 +149,31 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             gCol = 0;
             write_cell(grid, grid_row, gCol, entry_number_text(row));
             gCol = 1;
-            write_cell(grid, grid_row, gCol, *names[fill.name_field]);
+            write_cell(grid, grid_row, gCol, line.names[static_cast<std::size_t>(fill.name_field)]);
             gCol = 2;
-            gTeamAbbrev = team_abbreviation(line.team);
+            gTeamAbbrev = team_abbreviation(line.team());
             write_cell(grid, grid_row, gCol, gTeamAbbrev);
             for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
                 const std::int16_t rate = rows.integer(gCol);
+                line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = rate;
                 if (rate >= 1000)
                     gRateTmp = rate;
                 write_cell(grid, grid_row, gCol, FormatRate(rate));
             }
-            std::array<std::int16_t, kCountCount> counts {};
             for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
                 const std::int16_t count = rows.integer(gCol);
-                counts[gCol - kFirstCount] = count;
+                line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = count;
                 write_cell(grid, grid_row, gCol, std::to_string(count));
             }
             gCol = kLastCount;
+            for (std::size_t i = 0; i < line.details.size(); ++i)
+                line.details[i] = rows.text(field::ADDRESS + static_cast<int>(i));
+            for (int i = 0; i < kCountCount; ++i)
+                totals.add(i, line.numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
 
             roster.add_line(std::move(line));
             ++row;
             set_gRow(row);
-            for (int i = 0; i < kCountCount; ++i)
-                totals.add(i, counts[i]);
         }
     } catch (...) {
         show_counts();

@@ -54,6 +54,8 @@ void FrmRoster::set_visible(bool visible)
         btnNo_click();
         picUpdate.set_enabled(false);
     }
+    if (!visible)
+        m_left = true;
     ui::Form::set_visible(visible);
 }
 

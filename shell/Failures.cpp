@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 
 #include <filesystem>
+#include <map>
 #include <string_view>
 #include <system_error>
 
@@ -20,6 +21,15 @@ constexpr std::string_view kRefused = "The database refused: ";
 // Said instead when another program changed the file's tables so that the
 // program can no longer work with them.
 constexpr std::string_view kUnusable = "The database file can no longer be used: ";
+
+// The refusal each help line was last given by show_refusal. The labels are
+// only compared, never reached through: a line whose caption has been
+// written since no longer shows that refusal.
+std::map<const ui::Label*, std::string>& refusals_shown()
+{
+    static std::map<const ui::Label*, std::string> shown;
+    return shown;
+}
 
 // The engine's own words where there are some, else the exception's text.
 std::string reason_of(const std::exception& e)
@@ -51,10 +61,21 @@ void report_refill_failure(ui::Label& line, const std::string& done, const std::
     line.set_caption(done + " It could not be shown again: " + reason_of(e));
 }
 
+void show_refusal(ui::Label& help, const std::string& reason)
+{
+    ui::beep();
+    help.set_caption(reason);
+    refusals_shown()[&help] = reason;
+}
+
 void clear_refusal(ui::Label& help)
 {
-    if (help.caption().starts_with(kRefused) || help.caption().starts_with(kUnusable))
+    const auto shown = refusals_shown().find(&help);
+    const bool ours = shown != refusals_shown().end() && shown->second == help.caption();
+    if (ours || help.caption().starts_with(kRefused) || help.caption().starts_with(kUnusable))
         help.set_caption({});
+    if (shown != refusals_shown().end())
+        refusals_shown().erase(shown);
 }
 
 std::string start_failure_message(const std::exception& e)

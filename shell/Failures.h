@@ -21,8 +21,14 @@ namespace pk {
 // themselves to keep their lists as they were.
 void report_failure(ui::Control* source, const std::exception&);
 
-// After a write that went through: takes a refusal that report_failure left
-// on `help` away, so the line no longer says the file refused.
+// A write refused before anything was written (the record gone or changed
+// since it was shown, a value the program cannot hold): a beep, and `help`
+// gives the reason until a write goes through or something else writes it.
+void show_refusal(ui::Label& help, const std::string& reason);
+
+// After a write that went through: takes a refusal that report_failure or
+// show_refusal left on `help` away, so the line no longer gives the reason
+// of a write that failed.
 void clear_refusal(ui::Label& help);
 
 // A write went through but the list or roster that shows it could not be

@@ -4,6 +4,7 @@
 #include "leaders/FrmAccolade.h"
 #include "leaders/LeadersFill.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
@@ -64,6 +65,29 @@ bool is_protected(std::int16_t mode, const std::string& name)
             return true;
     }
     return false;
+}
+
+// Removes every row of the deletion's table whose compared column reads,
+// as the list shows it, exactly `name`: byte for byte, whatever collation
+// the file gives the column, a NULL as "" and a number as its decimal text.
+// One transaction: when the file carries out only part of it (a trigger
+// that ignores some deletions) everything is taken back and false comes
+// back. Throws db::Error when the engine refuses; nothing is removed then.
+bool remove_every_row_of(db::Database& file, const Deletion& deletion, const std::string& name)
+{
+    const std::string table = deletion.table;
+    const std::string match = " WHERE IFNULL(CAST(" + std::string(kFieldNames[static_cast<std::size_t>(deletion.column)])
+        + " AS TEXT), '') = ? COLLATE BINARY;";
+    db::Transaction change(file);
+    std::int64_t meant = 0;
+    {
+        const auto counted = file.open_query("SELECT count(*) FROM " + table + match, { name });
+        meant = counted->integer64(0);
+    }
+    if (file.execute("DELETE FROM " + table + match, { name }) != meant)
+        return false;
+    change.commit();
+    return true;
 }
 
 // The hourglass over the panel while an action runs; the arrow again however
@@ -376,7 +400,10 @@ void FrmSide::delete_rows(std::int16_t mode)
     try {
         gTableName = deletion.table;
         OPENTABLE();
-        rsTable->remove_all_equal(deletion.column, name);
+        if (!remove_every_row_of(*rsTable->database(), deletion, name)) {
+            show_refusal(frmBrevolt().lblStatus, "Nothing was removed: the file would remove only part of the rows of \"" + name + "\"");
+            return;
+        }
     } catch (const db::Error& e) {
         report_failure(this, e);
         return;

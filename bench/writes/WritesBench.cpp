@@ -2,17 +2,18 @@
 // 100,000 players, a file for each size, against the same change made through
 // the bare engine in the same run. One line a case:
 //   write name=POST rows=N ms=T raw_ms=R ratio=T/R
-// POST: Yes of the update row up to the record saved (OPENTABLE, the find of
-// the picked line's record, the edit and FLLROSTER), the refill not counted,
+// POST: Yes of the update row up to the record saved (OPENTABLE, then in one
+// transaction the find of the picked line's record, its check against the
+// line, the edit and FLLROSTER), the refill not counted,
 // each run right after a leaders fill of the whole league; the bare side is
 // the UPDATE of the same record in its own transaction. REMOVE: Remove
-// Player's change to the file (remove_chosen_entries: the whole table opened,
-// then in one transaction the deletion of the player of that league and team
-// and the one-entry guard's look for a record the roster still shows); the
-// bare side sends the same statements: the table's query standing on its
-// first row, then BEGIN IMMEDIATE, the DELETE with the same match, the
-// guard's query and COMMIT. Each figure is the best of several runs taken in
-// turn with the bare side; the removed row is put back before each run.
+// Player's change to the file (remove_line_entries: the check of the line's
+// record, its deletion by key and the one-entry guard's look for a record
+// that remains, in one transaction); the bare side sends the table's query
+// standing on its first row, then BEGIN IMMEDIATE, the DELETE with the same
+// match, the guard's query and COMMIT. Each figure is the best of several runs
+// taken in turn with the bare side; the removed row is put back, and its line
+// read, before each run.
 
 #include "bench/support/Bench.h"
 #include "leaders/LeadersFill.h"
@@ -41,9 +42,9 @@ constexpr const char* kUpdate = "UPDATE BREVOLT SET AVG = ?, SLG = ?, OBP = ?, A
 pk::RosterLine line_of(const std::string& league, const std::string& team, const std::string& player)
 {
     auto file = db::Database::open(pk::kDatabaseFile);
-    auto rows = file->open_query("SELECT rowid FROM BREVOLT WHERE LEAGUENAME = ? AND TEAMNAME = ? AND PLAYERNAME = ?;",
+    auto rows = file->open_query("SELECT *, rowid AS LINEKEY FROM BREVOLT WHERE LEAGUENAME = ? AND TEAMNAME = ? AND PLAYERNAME = ?;",
         { league, team, player });
-    return { rows->is_eof() ? 0 : rows->integer64(0), league, team, player };
+    return rows->is_eof() ? pk::RosterLine {} : pk::read_line(*rows);
 }
 constexpr const char* kDelete = "DELETE FROM BREVOLT WHERE PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?;";
 // The one-entry guard: does the roster of the team still show a record.
@@ -87,16 +88,18 @@ int main()
             pk::gSortOrder = "DESC";
             pk::LISTACCOLADE();
         };
-        const pk::RosterLine line = line_of(league, team, player);
+        // The line as a fill read it, read again before each run since each
+        // posting changes the record.
+        pk::RosterLine line = line_of(league, team, player);
+        auto before_post = [&] {
+            leaders_fill();
+            line = line_of(league, team, player);
+        };
         auto post = [&] {
             pk::gTableName = "BREVOLT";
             pk::OPENTABLE();
-            if (!pk::find_line_record(*pk::rsTable, line)) {
+            if (!pk::frmRoster().post_into(line))
                 status = 1;
-                return;
-            }
-            pk::rsTable->edit();
-            pk::frmRoster().FLLROSTER();
         };
         auto bare_post = [&] {
             bench::BareFile file(pk::kDatabaseFile);
@@ -108,7 +111,7 @@ int main()
             run_bare(file.handle(), kUpdate, values);
             run_bare(file.handle(), "COMMIT;");
         };
-        bench::print_figures("write name=POST", size, bench::best_in_turn(post, bare_post, leaders_fill));
+        bench::print_figures("write name=POST", size, bench::best_in_turn(post, bare_post, before_post));
         if (pk::rsAccolade->record_count() != size)
             status = 1;
         pk::rsAccolade.reset();
@@ -121,8 +124,13 @@ int main()
                                     "WHERE NOT EXISTS (SELECT 1 FROM BREVOLT WHERE PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?);",
                 { league, team, player, player, league, team });
         };
+        pk::RosterLine removed;
+        auto before_remove = [&] {
+            put_back();
+            removed = line_of(league, team, player);
+        };
         auto remove = [&] {
-            if (pk::remove_chosen_entries(player) != 1)
+            if (pk::remove_line_entries(removed, { removed }) != pk::RemovalOutcome::Removed)
                 status = 1;
         };
         auto bare_remove = [&] {
@@ -133,7 +141,7 @@ int main()
             run_bare(file.handle(), kGuard, { team });
             run_bare(file.handle(), "COMMIT;");
         };
-        bench::print_figures("write name=REMOVE", size, bench::best_in_turn(remove, bare_remove, put_back));
+        bench::print_figures("write name=REMOVE", size, bench::best_in_turn(remove, bare_remove, before_remove));
 
         pk::rsTable.reset();
         pk::gDb.reset();

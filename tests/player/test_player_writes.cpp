@@ -278,6 +278,8 @@ TEST_F(PlayerWritesTest, ChangeOfALineOfAnotherLeagueKeepsItsLeague)
     EXPECT_EQ(rows("BREVOLT").size(), 5u);
 }
 
+// The edit stays on the panel, so that nothing typed is lost; Back gives
+// the roster back.
 TEST_F(PlayerWritesTest, AChangeWhoseRecordIsGoneWritesNothing)
 {
     load(1, "Alpha League", "Hawks");
@@ -290,9 +292,60 @@ TEST_F(PlayerWritesTest, AChangeWhoseRecordIsGoneWritesNothing)
     const auto before = rows("BREVOLT");
     panel().txtAddress.set_text("changed");
     driver.click(panel().picDone);
-    EXPECT_FALSE(panel().is_visible());
-    EXPECT_TRUE(frmRoster().is_enabled());
+    EXPECT_TRUE(panel().is_visible());
+    EXPECT_EQ(panel().txtAddress.text(), "changed");
+    EXPECT_EQ(panel().lblHelp.caption(), "That entry is no longer in the file: nothing was changed");
+    EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_FALSE(frmRoster().is_enabled());
     EXPECT_EQ(rows("BREVOLT"), before);
+    driver.click(panel().lblBack);
+    EXPECT_TRUE(frmRoster().is_enabled());
+}
+
+// Once the engine takes a write it refused, the help line no longer says it
+// refused; and a refusal about one entry is gone when the panel opens on
+// the next.
+TEST_F(PlayerWritesTest, AWriteThatGoesThroughAfterARefusalClearsIt)
+{
+    enum class Write { Done, Another, Change };
+    const struct {
+        const char* name;
+        Write write;
+        const char* trigger;
+    } cases[] {
+        { "Done", Write::Done, "BEFORE INSERT" },
+        { "Another", Write::Another, "BEFORE INSERT" },
+        { "Change", Write::Change, "BEFORE UPDATE" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart(small_tables());
+        load(1, "Alpha League", "Hawks");
+        change_file({ std::string("CREATE TRIGGER not_now ") + c.trigger + " ON BREVOLT BEGIN SELECT RAISE(ABORT, 'not now'); END;" });
+        if (c.write == Write::Change) {
+            view("Bo O'Brien");
+        } else {
+            open_for_adding();
+            panel().txtName.set_text("Ann Arch");
+        }
+        ui::PictureBox& button = c.write == Write::Another ? panel().picAnother : panel().picDone;
+        click_button(button);
+        ASSERT_EQ(panel().lblHelp.caption(), "The database refused: not now");
+        change_file({ "DROP TRIGGER not_now;" });
+        click_button(button);
+        EXPECT_EQ(panel().lblHelp.caption(), "");
+    }
+
+    // A change refused for its record: the next opening starts without it.
+    load(1, "Alpha League", "Hawks");
+    view("Bo O'Brien");
+    change_file({ "UPDATE BREVOLT SET AB = 9 WHERE PLAYERNAME = 'Bo O''Brien';" });
+    click_button(panel().picDone);
+    ASSERT_EQ(panel().lblHelp.caption(), "That entry has changed in the file: nothing was changed");
+    driver.click(panel().lblBack);
+    view("Bo O'Brien");
+    EXPECT_EQ(panel().lblHelp.caption(), "");
+    EXPECT_EQ(panel().lblUAB.caption(), "9");
 }
 
 TEST_F(PlayerWritesTest, ARefusedWriteLosesNothingTyped)

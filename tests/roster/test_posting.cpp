@@ -114,10 +114,6 @@ TEST_F(PostingTest, YesAddsTheBatchAndStoresTheRates)
             // 8 hits (3 + 5) in 20; OBP 11 / 23; bases: 3 singles, 3
             // doubles, 1 triple, 1 home run = 3 + 6 + 3 + 4 = 16 over 20.
             { 400, 800, 478, 20, 3, 8, 3, 1, 1, 5, 4, 3, 1 }, ".400", ".800" },
-        // A broken file's negative at bats: AB + BB comes to 0, so OBP keeps
-        // its stored value rather than dividing by zero.
-        { "at bats and walks that cancel", { 100, 200, 300, -5 }, { 3, 0, 1, 0, 0, 0, 0, 0, 2 },
-            { -500, -500, 300, -2, 0, 1, 0, 0, 0, 0, 0, 2 }, "-.500", "-.500" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -93,6 +93,10 @@ TEST_F(RemovePlayerTest, TheLastEntryOfALeagueTeamOrACareerStays)
             { .player = { { "Alpha League", "Hawks", "Al" }, { "Beta League", "Hawks", "Bo" } } }, "Al" },
         { "player, two lines of one league", 3, "PLAYER",
             { .player = { { "Alpha League", "Hawks", "Al" }, { "Alpha League", "Owls", "Al" } } }, "Al" },
+        // The roster lists Beta League's Hawks too, but they are not the
+        // league's team.
+        { "league building, the team's one player beside another league's", 1, "BREVOLT",
+            { .brevolt = { { "Alpha League", "Hawks", "Al", { 300 } }, { "Beta League", "Hawks", "Bo", { 200 } } } }, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,22 +112,176 @@ TEST_F(RemovePlayerTest, TheLastEntryOfALeagueTeamOrACareerStays)
     }
 }
 
-// A line of a same-named team of another league matches nothing of the
-// league on view: its record stays, and the help line says so.
+// A line of a same-named team of another league is not the league's: its
+// record stays, and so does the league's own player of that name.
 TEST_F(RemovePlayerTest, ALineOfAnotherLeagueRemovesNothingAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        std::vector<sample::Row> rows;
+        Names shown;
+        int picked;
+    };
+    const Case cases[] {
+        { "a player of that league alone", { { "Alpha League", "Hawks", "Al", { 300 } }, { "Beta League", "Hawks", "Di", { 200 } } },
+            { "Al", "Di" }, 1 },
+        { "a player of both leagues", { { "Alpha League", "Hawks", "Al", { 300 } }, { "Beta League", "Hawks", "Al", { 500 } },
+                                          { "Alpha League", "Hawks", "Bo", { 100 } } },
+            { "Al", "Al", "Bo" }, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_main_window({ .brevolt = c.rows });
+        load(1, "Alpha League", "Hawks");
+        ASSERT_EQ(column(1), c.shown);
+        const int beeps = driver.beeps();
+        act(c.picked, "mnuRplayer");
+        EXPECT_EQ(rows("BREVOLT"), c.rows);
+        EXPECT_EQ(column(1), c.shown);
+        EXPECT_EQ(frmRoster().lblHelp.caption(), "Nothing was removed: that entry is of another league");
+        EXPECT_EQ(driver.beeps() - beeps, 1);
+        end_run();
+    }
+}
+
+// A line whose record another program removed: nothing goes, the roster
+// shows the file as it stands, and the help line tells why.
+TEST_F(RemovePlayerTest, ALineWhoseRecordIsGoneRemovesNothingAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        const char* table;
+        const char* removed_by_another; // the condition of the other program's deletion
+        Names shown_after;
+    };
+    const Case cases[] {
+        { "coach", 2, "COACH", "PLAYERNAME = 'Al'", { "Bo" } },
+        { "player", 3, "PLAYER", "LEAGUENAME = 'Alpha League'", { "Beta League" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<sample::Row> rows_of_mode { { "Alpha League", "Hawks", "Al", { 300 } },
+            { c.mode == 3 ? "Beta League" : "Alpha League", "Hawks", c.mode == 3 ? "Al" : "Bo", { 200 } },
+            { "Beta League", "Hawks", "Bo", { 100 } } };
+        sample::Tables tables;
+        (c.mode == 2 ? tables.coach : tables.player) = rows_of_mode;
+        open_main_window(tables);
+        load(c.mode, "Alpha League", "Hawks", "Al");
+        change_file({ std::string("DELETE FROM ") + c.table + " WHERE " + c.removed_by_another + " AND rowid = 1;" });
+        const std::vector<sample::Row> before = rows(c.table);
+        const int beeps = driver.beeps();
+        act(0, "mnuRplayer");
+        EXPECT_EQ(rows(c.table), before);
+        EXPECT_EQ(column(1), c.shown_after);
+        EXPECT_EQ(frmRoster().lblHelp.caption(), "Nothing was removed: that entry is no longer in the file");
+        EXPECT_EQ(driver.beeps() - beeps, 1);
+        end_run();
+    }
+}
+
+// What goes is what the roster shows, compared byte for byte: a file whose
+// name columns take letter case as equal must not take "AL" or the "HAWKS"
+// with "Al", and a name the file keeps as a number is the one shown.
+TEST_F(RemovePlayerTest, WhatGoesIsTheLineAsTheRosterShowsIt)
+{
+    struct Case {
+        const char* name;
+        const char* declaration;      // of the file's name columns
+        std::vector<std::string> odd; // what another tool wrote, then
+        Names shown;
+        Names left;                   // the players of the file afterwards
+    };
+    const Case cases[] {
+        { "names that take letter case as equal", "TEXT COLLATE NOCASE", {}, { "Al", "AL", "Bo" }, { "AL", "Al", "Bo" } },
+        { "a name kept as a number beside the same as text", "", { "UPDATE BREVOLT SET PLAYERNAME = 12 WHERE rowid IN (1, 2);" },
+            { "12", "12", "Bo" }, { "Al", "Bo" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_main_window({ .brevolt = {
+                               { "Alpha League", "Hawks", "Al", { 300 } },
+                               { "Alpha League", "Hawks", "AL", { 200 } },
+                               { "Alpha League", "HAWKS", "Al", { 150 } },
+                               { "Alpha League", "Hawks", "Bo", { 100 } },
+                           } });
+        redeclare_name_columns(c.declaration);
+        change_file(c.odd);
+        load(1, "Alpha League", "Hawks");
+        ASSERT_EQ(column(1), c.shown);
+        const int beeps = driver.beeps();
+        act(0, "mnuRplayer");
+        EXPECT_EQ(names("BREVOLT", 2), c.left);
+        EXPECT_EQ(driver.beeps(), beeps);
+        end_run();
+    }
+}
+
+// The duplicates of the picked line go with it only as they were shown: one
+// that another program renamed meanwhile is a row the user has not seen, so
+// nothing goes. One it removed is gone already, as the user asked.
+TEST_F(RemovePlayerTest, DuplicatesGoOnlyAsTheyWereShown)
+{
+    struct Case {
+        const char* name;
+        const char* change; // on the second Al
+        Names left;
+        const char* help;
+    };
+    const Case cases[] {
+        { "renamed", "UPDATE BREVOLT SET PLAYERNAME = 'Alan' WHERE rowid = 2;", { "Al", "Alan", "Bo" },
+            "Nothing was removed: that entry has changed in the file" },
+        { "removed", "DELETE FROM BREVOLT WHERE rowid = 2;", { "Bo" }, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_main_window({ .brevolt = {
+                               { "Alpha League", "Hawks", "Al", { 300 } },
+                               { "Alpha League", "Hawks", "Al", { 200 } },
+                               { "Alpha League", "Hawks", "Bo", { 100 } },
+                           } });
+        load(1, "Alpha League", "Hawks");
+        change_file({ c.change });
+        frmRoster().lblHelp.set_caption("");
+        act(0, "mnuRplayer");
+        EXPECT_EQ(names("BREVOLT", 2), c.left);
+        EXPECT_EQ(frmRoster().lblHelp.caption(), c.help);
+        end_run();
+    }
+}
+
+// A file that carries out only part of the deletion (a trigger ignoring one
+// of two duplicates) keeps both, and the help line says so.
+TEST_F(RemovePlayerTest, ARemovalTheFileCarriesOutInPartIsTakenBack)
+{
+    open_main_window({ .brevolt = {
+                           { "Alpha League", "Hawks", "Al" },
+                           { "Alpha League", "Hawks", "Al" },
+                           { "Alpha League", "Hawks", "Bo" },
+                       } });
+    change_file({ "CREATE TRIGGER keep_one BEFORE DELETE ON BREVOLT WHEN old.rowid = 2 BEGIN SELECT RAISE(IGNORE); END;" });
+    load(1, "Alpha League", "Hawks");
+    const std::vector<sample::Row> before = rows("BREVOLT");
+    act(0, "mnuRplayer");
+    EXPECT_EQ(rows("BREVOLT"), before);
+    EXPECT_EQ(frmRoster().lblHelp.caption(), "Nothing was removed: the file would remove only part of that entry");
+    EXPECT_EQ(driver.beeps(), 1);
+}
+
+// A removal that goes through takes away what a refused one said.
+TEST_F(RemovePlayerTest, ARemovalThatGoesThroughClearsTheLastRefusal)
 {
     open_main_window({ .brevolt = {
                            { "Alpha League", "Hawks", "Al", { 300 } },
                            { "Beta League", "Hawks", "Di", { 200 } },
+                           { "Alpha League", "Hawks", "Bo", { 100 } },
                        } });
     load(1, "Alpha League", "Hawks");
-    ASSERT_EQ(column(1), (Names { "Al", "Di" }));
-    const std::vector<sample::Row> before = rows("BREVOLT");
     act(1, "mnuRplayer");
-    EXPECT_EQ(rows("BREVOLT"), before);
+    ASSERT_EQ(frmRoster().lblHelp.caption(), "Nothing was removed: that entry is of another league");
+    act(2, "mnuRplayer");
     EXPECT_EQ(column(1), (Names { "Al", "Di" }));
-    EXPECT_EQ(frmRoster().lblHelp.caption(), "Nothing was removed: that entry is of another league");
-    EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_EQ(frmRoster().lblHelp.caption(), "");
 }
 
 // The engine refusing the second of three duplicates part-way leaves all

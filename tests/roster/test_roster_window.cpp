@@ -121,6 +121,23 @@ TEST_F(RosterWindowTest, HighlightAndHelpLineOutlastANewLoad)
     EXPECT_EQ(frmRoster().lblHelp.caption(), "Ordered by Home Runs, best to worst...");
 }
 
+// A message about one roster's entries does not stay on the next roster:
+// its help line reads as idle, the order the headers chose kept.
+TEST_F(RosterWindowTest, AMessageOfOneRosterDoesNotStayOnTheNext)
+{
+    for (const bool ordered : { false, true }) {
+        SCOPED_TRACE(ordered ? "ordered by a header" : "never ordered");
+        if (ordered)
+            driver.click(frmRoster().lblHR);
+        const std::string idle = frmRoster().lblHelp.caption();
+        frmRoster().lblHelp.set_caption("Nothing was removed: that entry is of another league");
+        frmRoster().hide();
+        load(1, "Alpha League", "Hawks");
+        EXPECT_EQ(frmRoster().lblHelp.caption(), idle);
+        EXPECT_EQ(idle, ordered ? "Ordered by Home Runs, best to worst..." : "Select Player to update");
+    }
+}
+
 // The file gone between two orderings: the engine's refusal is reported on
 // the help line and the roster stays usable, not hidden behind an hourglass.
 TEST_F(RosterWindowTest, FillThatFailsLeavesTheRosterShownAndIdle)

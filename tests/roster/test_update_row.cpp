@@ -289,6 +289,7 @@ TEST_F(UpdateRowTest, LeavingTheRosterEndsTheUpdate)
         FrmRoster& r = frmRoster();
         const std::vector<sample::Row> before = rows("BREVOLT");
         reach(cntAB, 3);
+        reach(cnt1B, 1);
         if (c.asked)
             driver.click(r.btnCancel);
         switch (c.way) {
@@ -313,6 +314,10 @@ TEST_F(UpdateRowTest, LeavingTheRosterEndsTheUpdate)
         EXPECT_EQ(r.lblH.caption(), "H");
         EXPECT_EQ(r.lblH.left(), 3780);
         EXPECT_EQ(r.count(cntAB), 0);
+        // Nothing of the batch shows on the next roster.
+        EXPECT_EQ(shown(cntAB), "0");
+        EXPECT_EQ(shown(cnt1B), "0");
+        EXPECT_EQ(rates(), (std::vector<std::string> { ".000", ".000", ".000" }));
         // The next Update Player starts from nothing.
         act(0, "mnuUplayer");
         EXPECT_EQ(shown(cntAB), "0");

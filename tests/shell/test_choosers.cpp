@@ -379,6 +379,56 @@ TEST_F(ChooserTest, ADeletionTheEngineRefusesMidwayDeletesNothing)
     EXPECT_EQ(without(tables().brevolt, "Harbor League", 0), rows("BREVOLT"));
 }
 
+// A file that carries out only part of a deletion (a trigger ignoring some
+// rows) keeps every row of the name, and the main window's status line says
+// so; the name stays listed and picked.
+TEST_F(ChooserTest, ADeletionTheFileCarriesOutInPartIsTakenBack)
+{
+    change_file({ "CREATE TRIGGER keep_tad BEFORE DELETE ON BREVOLT WHEN old.PLAYERNAME = 'Tad Tate' "
+                  "BEGIN SELECT RAISE(IGNORE); END;" });
+    open_chooser(1, 3, remove_list(1));
+    pick(frmSide().cmbSelect, "Harbor League");
+    driver.click(frmSide().btnStar);
+    driver.click(frmSide().btnYes);
+
+    EXPECT_EQ(rows("BREVOLT"), tables().brevolt);
+    EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_EQ(frmBrevolt().lblStatus.caption(), "Nothing was removed: the file would remove only part of the rows of \"Harbor League\"");
+    EXPECT_EQ(frmSide().cmbSelect.items(), remove_list(1));
+    EXPECT_FALSE(frmSide().picSure.is_visible());
+}
+
+// The rows of the name as the list shows it go, and no other: a file whose
+// name columns take letter case as equal keeps a league spelt otherwise.
+TEST_F(ChooserTest, ADeletionMatchesTheNameByteForByte)
+{
+    change_file({ "UPDATE BREVOLT SET LEAGUENAME = 'HARBOR LEAGUE' WHERE TEAMNAME = 'Terns';" });
+    redeclare_name_columns("TEXT COLLATE NOCASE");
+    const std::vector<sample::Row> before = rows("BREVOLT");
+    open_chooser(1, 3);
+    pick(frmSide().cmbSelect, "Harbor League");
+    driver.click(frmSide().btnStar);
+    driver.click(frmSide().btnYes);
+
+    EXPECT_EQ(rows("BREVOLT"), without(before, "Harbor League", 0));
+}
+
+// The protected names are checked again when Yes deletes, for the mode
+// that then holds: a name asked about in one mode is another mode's sample.
+TEST_F(ChooserTest, YesChecksTheProtectedNamesOfTheModeItDeletesIn)
+{
+    open_chooser(1, 3, remove_list(1));
+    type_into(frmSide().cmbSelect, "Tellumvale Software");
+    driver.click(frmSide().btnStar);
+    ASSERT_TRUE(frmSide().picSure.is_visible());
+    gMode = 2;
+    driver.click(frmSide().btnYes);
+
+    EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_EQ(rows("COACH"), tables().coach);
+    EXPECT_EQ(rows("BREVOLT"), tables().brevolt);
+}
+
 // The right button held on the list while Enter asks "Are you sure?", then a
 // left press on the protected league while the right still holds the mouse:
 // the locked list picks nothing, and Yes deletes the league it asked about.

@@ -2,8 +2,19 @@
 
 #include "data/modData.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <iterator>
 
 namespace pktest {
+
+namespace {
+
+// The statistics record's columns, in its order.
+constexpr const char* kColumns[] { "LEAGUENAME", "TEAMNAME", "PLAYERNAME", "AVG", "SLG", "OBP", "AB", "RUNS", "HITS",
+    "DOUBLE", "TRIPLE", "HOMERUN", "RBI", "SO", "BB", "SB", "ADDRESS", "HOMEPHONE", "WORKPHONE" };
+
+}
 
 void Fixture::SetUp()
 {
@@ -64,6 +75,45 @@ std::vector<std::string> Fixture::names(std::string_view table, int ordinal) con
             return out;
         }
     }
+    return out;
+}
+
+void Fixture::change_file(const std::vector<std::string>& statements) const
+{
+    auto database = db::Database::open(database_path().string());
+    for (const std::string& statement : statements)
+        database->execute(statement);
+}
+
+void Fixture::redeclare_name_columns(const std::string& declaration) const
+{
+    std::string columns;
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+        const bool name = i < 3;
+        const bool number = !name && i < 16;
+        columns += std::string(i ? ", " : "") + kColumns[i] + " "
+            + (name ? declaration : number ? "INTEGER NOT NULL DEFAULT 0" : "TEXT");
+    }
+    for (std::string table : { "BREVOLT", "COACH", "PLAYER" }) {
+        change_file({
+            "ALTER TABLE " + table + " RENAME TO OLD_" + table + ";",
+            "CREATE TABLE " + table + " (" + columns + ");",
+            "INSERT INTO " + table + " SELECT * FROM OLD_" + table + " ORDER BY rowid;",
+            "DROP TABLE OLD_" + table + ";",
+        });
+    }
+}
+
+std::vector<std::string> Fixture::raw_rows(std::string_view table) const
+{
+    std::string fields = "quote(rowid)";
+    for (const char* name : kColumns)
+        fields += std::string(" || '|' || quote(") + name + ")";
+    auto database = db::Database::open(database_path().string());
+    auto rows = database->open_query("SELECT " + fields + " FROM " + std::string(table) + " ORDER BY rowid;");
+    std::vector<std::string> out;
+    for (; !rows->is_eof(); rows->move_next())
+        out.push_back(rows->text(0));
     return out;
 }
 

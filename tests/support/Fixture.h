@@ -60,6 +60,18 @@ protected:
     // The names in field `ordinal` of those rows, in the same order.
     std::vector<std::string> names(std::string_view table, int ordinal) const;
 
+    // As another program or tool would: each statement run on the file in
+    // turn, on a connection of its own.
+    void change_file(const std::vector<std::string>& statements) const;
+    // Declares the three name columns of every table anew as `declaration`
+    // ("TEXT COLLATE NOCASE"; "" for no type), keeping every row in its
+    // order, as a file made by another tool may declare them.
+    void redeclare_name_columns(const std::string& declaration) const;
+    // Each row of `table` as the engine quotes its key and its fields, in
+    // key order: exactly what the file holds, text or out-of-range numbers
+    // in the numeric columns included.
+    std::vector<std::string> raw_rows(std::string_view table) const;
+
 private:
     std::unique_ptr<TempFolder> m_folder;
 };
