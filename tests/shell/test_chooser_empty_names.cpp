@@ -1,0 +1,83 @@
+// The lists the choosers fill from the file list every name the file holds,
+// an empty or NULL one included: the team chooser's list on a load and the
+// chooser's list read again after a deletion.
+
+#include "tests/shell/ChooserFixture.h"
+
+#include "platform/db/Database.h"
+
+#include <string>
+#include <vector>
+
+namespace pk::shell_test {
+namespace {
+
+// Rows without a name in `column` of `table` (the others named by `row`),
+// then the chooser's action on `name` in `mode`: the list shows `listed`.
+struct Case {
+    int mode;
+    const char* table;
+    const char* column;
+    Names row;
+    const char* name;
+    Names listed;
+};
+
+class ChooserEmptyNamesTest : public ChooserFixture {
+protected:
+    // Rows another tool added with these names, `column` NULL in one and
+    // empty in the other.
+    void add_rows_without_a_name(const std::string& table, const std::string& column, const Names& names)
+    {
+        auto file = db::Database::open(database_path().string());
+        for (const char* value : { "NULL", "''" }) {
+            file->execute("INSERT INTO " + table + " (LEAGUENAME, TEAMNAME, PLAYERNAME) VALUES (?, ?, ?);",
+                { names[0], names[1], names[2] });
+            file->execute("UPDATE " + table + " SET " + column + " = " + value + " WHERE rowid = last_insert_rowid();");
+        }
+        file->close();
+    }
+};
+
+TEST_F(ChooserEmptyNamesTest, TeamChooserListsTeamsAndLeaguesWithoutANameToo)
+{
+    const Case cases[] {
+        { 1, "BREVOLT", "TEAMNAME", { "Harbor League", "-", "Nat Null" }, "Harbor League", { "", "", "Gulls", "Piers", "Terns" } },
+        { 2, "COACH", "LEAGUENAME", { "-", "Night Owls", "Nat Null" }, "Night Owls", { "", "", "Harbor League", "Zephyr League" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        add_rows_without_a_name(c.table, c.column, c.row);
+        open_chooser(c.mode, 1);
+        pick(frmSide().cmbSelect, c.name);
+        driver.click(frmSide().btnStar);
+        ASSERT_TRUE(frmTeamRoster().is_visible());
+        EXPECT_EQ(frmTeamRoster().cmbSelect.items(), c.listed);
+        restart(tables());
+    }
+}
+
+TEST_F(ChooserEmptyNamesTest, ListReadAgainAfterADeletionListsNamesWithoutANameToo)
+{
+    const Case cases[] {
+        { 1, "BREVOLT", "LEAGUENAME", { "-", "Rays", "Nat Null" }, "Zephyr League",
+            { "", "", "Coaches League", "Harbor League", "Mo's League", "Tellumvale League" } },
+        { 2, "COACH", "TEAMNAME", { "Harbor League", "-", "Nat Null" }, "Night Owls", { "", "", "Tellumvale Software", "xxx" } },
+        { 3, "PLAYER", "PLAYERNAME", { "Harbor League", "Rays", "-" }, "Gil Gray", { "", "", "Joe Example", "Mo O'Neil", "xxx" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        add_rows_without_a_name(c.table, c.column, c.row);
+        open_chooser(c.mode, 3);
+        FrmSide& side = frmSide();
+        pick(side.cmbSelect, c.name);
+        driver.click(side.btnStar);
+        driver.click(side.btnYes);
+        EXPECT_EQ(side.cmbSelect.items(), c.listed);
+        EXPECT_EQ(side.cmbSelect.text(), "");
+        restart(tables());
+    }
+}
+
+}
+}
