@@ -113,8 +113,9 @@ private:
 };
 
 // Steps 3 to 7 of a fill, from clearing the grid on, over the opened rows.
-// The count labels show the totals of the entries completed, however the walk
-// ends; they are written once it has ended, as nothing shows them before.
+// The count labels are written after each entry, so however the walk ends
+// they show the totals of the entries completed; with no entry they keep what
+// they showed.
 void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 {
     ui::Grid& grid = roster.grdRoster;
@@ -122,62 +123,53 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     int row = 1;
     set_gRow(row);
     Totals totals;
-    auto show_counts = [&] {
-        if (row > 1)
-            totals.show_counts(roster);
-    };
 
-    try {
-        for (; !rows.is_eof(); rows.move_next()) {
-            // The row's three names, each read once, the tested one first.
-            RosterLine line;
-            std::string* const names[] { &line.league, &line.team, &line.player };
-            *names[fill.shown_field] = rows.text(fill.shown_field);
-            if (*names[fill.shown_field] != *fill.shown_value)
-                continue;
-            for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
-                if (name != fill.shown_field)
-                    *names[name] = rows.text(name);
-            }
-            if (line.player == kPlaceholder)
-                continue;
-            line.key = rows.integer64(kRowKey);
-            if (row > kRosterRows && grid.rows() < row)
-                grid.set_rows(row);
-            const int grid_row = row - 1;
-
-            gCol = 0;
-            write_cell(grid, grid_row, gCol, entry_number_text(row));
-            gCol = 1;
-            write_cell(grid, grid_row, gCol, *names[fill.name_field]);
-            gCol = 2;
-            gTeamAbbrev = team_abbreviation(line.team);
-            write_cell(grid, grid_row, gCol, gTeamAbbrev);
-            for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
-                const std::int16_t rate = rows.integer(gCol);
-                if (rate >= 1000)
-                    gRateTmp = rate;
-                write_cell(grid, grid_row, gCol, FormatRate(rate));
-            }
-            std::array<std::int16_t, kCountCount> counts {};
-            for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
-                const std::int16_t count = rows.integer(gCol);
-                counts[gCol - kFirstCount] = count;
-                write_cell(grid, grid_row, gCol, std::to_string(count));
-            }
-            gCol = kLastCount;
-
-            roster.add_line(std::move(line));
-            ++row;
-            set_gRow(row);
-            for (int i = 0; i < kCountCount; ++i)
-                totals.add(i, counts[i]);
+    for (; !rows.is_eof(); rows.move_next()) {
+        // The row's three names, each read once, the tested one first.
+        RosterLine line;
+        std::string* const names[] { &line.league, &line.team, &line.player };
+        *names[fill.shown_field] = rows.text(fill.shown_field);
+        if (*names[fill.shown_field] != *fill.shown_value)
+            continue;
+        for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
+            if (name != fill.shown_field)
+                *names[name] = rows.text(name);
         }
-    } catch (...) {
-        show_counts();
-        throw;
+        if (line.player == kPlaceholder)
+            continue;
+        line.key = rows.integer64(kRowKey);
+        if (row > kRosterRows && grid.rows() < row)
+            grid.set_rows(row);
+        const int grid_row = row - 1;
+
+        gCol = 0;
+        write_cell(grid, grid_row, gCol, entry_number_text(row));
+        gCol = 1;
+        write_cell(grid, grid_row, gCol, *names[fill.name_field]);
+        gCol = 2;
+        gTeamAbbrev = team_abbreviation(line.team);
+        write_cell(grid, grid_row, gCol, gTeamAbbrev);
+        for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
+            const std::int16_t rate = rows.integer(gCol);
+            if (rate >= 1000)
+                gRateTmp = rate;
+            write_cell(grid, grid_row, gCol, FormatRate(rate));
+        }
+        std::array<std::int16_t, kCountCount> counts {};
+        for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
+            const std::int16_t count = rows.integer(gCol);
+            counts[gCol - kFirstCount] = count;
+            write_cell(grid, grid_row, gCol, std::to_string(count));
+        }
+        gCol = kLastCount;
+
+        roster.add_line(std::move(line));
+        ++row;
+        set_gRow(row);
+        for (int i = 0; i < kCountCount; ++i)
+            totals.add(i, counts[i]);
+        totals.show_counts(roster);
     }
-    show_counts();
 
     totals.show_rates(roster);
     roster.lblTotals.set_caption(std::to_string(row - 1) + fill.count_word);
