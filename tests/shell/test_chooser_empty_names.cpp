@@ -5,7 +5,12 @@
 #include "tests/shell/ChooserFixture.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "shell/FrmBrevolt.h"
+#include "tests/support/OddValues.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,6 +82,44 @@ TEST_F(ChooserEmptyNamesTest, ListReadAgainAfterADeletionListsNamesWithoutANameT
         EXPECT_EQ(side.cmbSelect.text(), "");
         restart(tables());
     }
+}
+
+// Rows gone, but the list cannot be read again: the file's index of league
+// names breaks after the deletion. The box, emptied before the reading,
+// lists none of the names it showed, and the status line says what was done.
+TEST_F(ChooserEmptyNamesTest, ListThatCannotBeReadAgainShowsWhatWasRead)
+{
+    constexpr int kLeagues = 2000;
+    {
+        auto file = db::Database::open(database_path().string());
+        db::Transaction rows { *file };
+        for (int i = 0; i < kLeagues; ++i) {
+            char league[32];
+            std::snprintf(league, sizeof league, "League %04d", i);
+            file->execute("INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME) VALUES (?, 'Rays', 'xxx');", { std::string(league) });
+        }
+        file->execute("CREATE INDEX BREVOLT_LEAGUES ON BREVOLT (LEAGUENAME);");
+        rows.commit();
+    }
+    open_chooser(1, 3);
+    FrmSide& side = frmSide();
+    ASSERT_EQ(side.cmbSelect.list_count(), kLeagues + 5);
+    type_into(side.cmbSelect, "Zephyr League");
+    driver.click(side.btnStar);
+
+    // The page of the index that holds "League 0150", among the first names
+    // the reading takes, breaks.
+    ASSERT_TRUE(pktest::break_page_holding(database_path(), "League 0150"));
+    const int beeps = driver.beeps();
+    driver.click(side.btnYes);
+
+    EXPECT_EQ(driver.beeps(), beeps + 1);
+    EXPECT_TRUE(frmBrevolt().lblStatus.caption().starts_with("The rows of \"Zephyr League\" were removed.")) << frmBrevolt().lblStatus.caption();
+    const Names listed = side.cmbSelect.items();
+    EXPECT_LT(listed.size(), static_cast<std::size_t>(kLeagues));
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "Zephyr League"), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "League 1999"), listed.end());
+    EXPECT_EQ(side.cmbSelect.text(), "");
 }
 
 }

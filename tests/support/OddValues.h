@@ -2,11 +2,14 @@
 
 // Files as a database browser leaves them: a statistics table whose numbers
 // take any value (no NOT NULL), and single values written in as SQL literals
-// (NULL, 'twelve', 12.7), past the program.
+// (NULL, 'twelve', 12.7), past the program; and a file broken in one page.
 
 #include "platform/db/Database.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace pktest {
@@ -34,6 +37,23 @@ inline void store_value(const std::filesystem::path& file, const std::string& ta
     auto database = db::Database::open(file.string());
     database->execute("UPDATE " + table + " SET " + column + " = " + value + " WHERE PLAYERNAME = ?;", { player });
     database->close();
+}
+
+// Breaks the page of the file that holds the last copy of `text` (an index
+// made after the rows lies behind them): no b-tree page has kind 0. False
+// when the file does not hold `text`.
+inline bool break_page_holding(const std::filesystem::path& file, const std::string& text)
+{
+    std::fstream bytes_of(file, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string bytes { std::istreambuf_iterator<char>(bytes_of), {} };
+    const std::size_t at = bytes.rfind(text);
+    if (bytes.size() < 100 || at == std::string::npos)
+        return false;
+    const std::size_t page_size = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    bytes_of.clear();
+    bytes_of.seekp(static_cast<std::streamoff>(at - at % page_size));
+    bytes_of.put('\0');
+    return true;
 }
 
 }
