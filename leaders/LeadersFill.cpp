@@ -70,10 +70,9 @@ AccoladeQuery accolade_query()
     query.sql = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? AND PLAYERNAME <> 'xxx'";
     query.params.emplace_back(gLeagueName);
     for (const AccoladeMinimum& minimum : kAccoladeMinimums) {
-        query.sql += " AND ";
-        query.sql += minimum.column;
-        query.sql += " >= ?";
-        query.params.emplace_back(std::int64_t { *minimum.minimum });
+        const db::AtLeast filter = db::shown_number_at_least(minimum.column, *minimum.minimum);
+        query.sql += " AND " + filter.sql;
+        query.params.emplace_back(filter.bound);
     }
     query.sql += " " + db::order_by_clause(gAccoladeSortColumn, gSortOrder) + ";";
     return query;

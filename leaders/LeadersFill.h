@@ -41,9 +41,9 @@ inline constexpr std::array<AccoladeMinimum, 13> kAccoladeMinimums { {
 } };
 
 // The leaders query as it stands in the program-wide state: the players of
-// gLeagueName in BREVOLT, placeholders left out, whose every statistic is at
-// least its minimum, ordered by gAccoladeSortColumn in the direction
-// gSortOrder. The league and the minimums travel as bound values; the ORDER BY
+// gLeagueName in BREVOLT, placeholders left out, whose every statistic, read
+// as the grid shows it (an empty or non-number value as 0), is at least its
+// minimum, ordered by gAccoladeSortColumn in the direction gSortOrder. The league and the minimums travel as bound values; the ORDER BY
 // text comes from the fixed list, so an unknown column or direction throws
 // db::Error here, before any file is opened.
 struct AccoladeQuery {

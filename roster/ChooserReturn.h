@@ -15,8 +15,8 @@ class Recordset;
 namespace pk {
 
 // Empties `list`, then adds field 0 of every row of `names` from its first to
-// its last, leaving out the rows that read `left_out` (the placeholder
-// "xxx"); an empty `left_out` leaves out nothing. Throws db::Error.
+// its last by add_every_name, leaving out the rows that read `left_out` (the
+// placeholder "xxx"); an empty `left_out` leaves out nothing. Throws db::Error.
 void refill_list(ui::ComboBox& list, db::Recordset& names, std::string_view left_out = {});
 
 // The chooser, its box cmbSelect and its buttons btnStar and btnCancel made

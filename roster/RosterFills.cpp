@@ -111,8 +111,9 @@ private:
 };
 
 // Steps 3 to 7 of a fill, from clearing the grid on, over the opened rows.
-// The count labels show the totals of the entries completed, however the walk
-// ends; they are written once it has ended, as nothing shows them before.
+// The count labels are written after each entry, so however the walk ends
+// they show the totals of the entries completed; with no entry they keep what
+// they showed.
 void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 {
     ui::Grid& grid = roster.grdRoster;
@@ -121,65 +122,56 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     set_gRow(row);
     Totals totals;
     const int key_field = rows.ordinal_of(kLineKey);
-    auto show_counts = [&] {
-        if (row > 1)
-            totals.show_counts(roster);
-    };
 
-    try {
-        for (; !rows.is_eof(); rows.move_next()) {
-            // The tested name first; the rest of the row only when it is
-            // shown, each field read once.
-            RosterLine line;
-            std::string& shown = line.names[static_cast<std::size_t>(fill.shown_field)];
-            shown = rows.text(fill.shown_field);
-            if (shown != *fill.shown_value)
-                continue;
-            for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
-                if (name != fill.shown_field)
-                    line.names[static_cast<std::size_t>(name)] = rows.text(name);
-            }
-            if (line.player() == kPlaceholder)
-                continue;
-            line.key = rows.integer64(key_field);
-            if (row > kRosterRows && grid.rows() < row)
-                grid.set_rows(row);
-            const int grid_row = row - 1;
-
-            gCol = 0;
-            write_cell(grid, grid_row, gCol, entry_number_text(row));
-            gCol = 1;
-            write_cell(grid, grid_row, gCol, line.names[static_cast<std::size_t>(fill.name_field)]);
-            gCol = 2;
-            gTeamAbbrev = team_abbreviation(line.team());
-            write_cell(grid, grid_row, gCol, gTeamAbbrev);
-            for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
-                const std::int16_t rate = rows.integer(gCol);
-                line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = rate;
-                if (rate >= 1000)
-                    gRateTmp = rate;
-                write_cell(grid, grid_row, gCol, FormatRate(rate));
-            }
-            for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
-                const std::int16_t count = rows.integer(gCol);
-                line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = count;
-                write_cell(grid, grid_row, gCol, std::to_string(count));
-            }
-            gCol = kLastCount;
-            for (std::size_t i = 0; i < line.details.size(); ++i)
-                line.details[i] = rows.text(field::ADDRESS + static_cast<int>(i));
-            for (int i = 0; i < kCountCount; ++i)
-                totals.add(i, line.numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
-
-            roster.add_line(std::move(line));
-            ++row;
-            set_gRow(row);
+    for (; !rows.is_eof(); rows.move_next()) {
+        // The tested name first; the rest of the row only when it is
+        // shown, each field read once.
+        RosterLine line;
+        std::string& shown = line.names[static_cast<std::size_t>(fill.shown_field)];
+        shown = rows.text(fill.shown_field);
+        if (shown != *fill.shown_value)
+            continue;
+        for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
+            if (name != fill.shown_field)
+                line.names[static_cast<std::size_t>(name)] = rows.text(name);
         }
-    } catch (...) {
-        show_counts();
-        throw;
+        if (line.player() == kPlaceholder)
+            continue;
+        line.key = rows.integer64(key_field);
+        if (row > kRosterRows && grid.rows() < row)
+            grid.set_rows(row);
+        const int grid_row = row - 1;
+
+        gCol = 0;
+        write_cell(grid, grid_row, gCol, entry_number_text(row));
+        gCol = 1;
+        write_cell(grid, grid_row, gCol, line.names[static_cast<std::size_t>(fill.name_field)]);
+        gCol = 2;
+        gTeamAbbrev = team_abbreviation(line.team());
+        write_cell(grid, grid_row, gCol, gTeamAbbrev);
+        for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
+            const std::int16_t rate = rows.integer(gCol);
+            line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = rate;
+            if (rate >= 1000)
+                gRateTmp = rate;
+            write_cell(grid, grid_row, gCol, FormatRate(rate));
+        }
+        for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
+            const std::int16_t count = rows.integer(gCol);
+            line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = count;
+            write_cell(grid, grid_row, gCol, std::to_string(count));
+        }
+        gCol = kLastCount;
+        for (std::size_t i = 0; i < line.details.size(); ++i)
+            line.details[i] = rows.text(field::ADDRESS + static_cast<int>(i));
+        for (int i = 0; i < kCountCount; ++i)
+            totals.add(i, line.numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
+
+        roster.add_line(std::move(line));
+        ++row;
+        set_gRow(row);
+        totals.show_counts(roster);
     }
-    show_counts();
 
     totals.show_rates(roster);
     roster.lblTotals.set_caption(std::to_string(row - 1) + fill.count_word);

@@ -8,6 +8,7 @@
 #include "shell/FrmSelect.h"
 #include "shell/Forms.h"
 
+#include <exception>
 #include <string>
 
 namespace pk {
@@ -175,8 +176,22 @@ void FrmCreatePnk::enter_rule(int key_code)
 }
 
 // The rows go in one change on one opening of the file: a failure on any
-// entry leaves the table as it was.
+// entry leaves the table as it was. The lists are read again on every path,
+// a refused write included; the refusal then goes on to the caller.
 void FrmCreatePnk::btnStar_click()
+{
+    std::exception_ptr refused;
+    try {
+        create_rows();
+    } catch (...) {
+        refused = std::current_exception();
+    }
+    OPENLISTS();
+    if (refused)
+        std::rethrow_exception(refused);
+}
+
+void FrmCreatePnk::create_rows()
 {
     const CreateMode* row = create_mode();
     if (txtLeaguename.text().empty()) {
@@ -221,7 +236,6 @@ void FrmCreatePnk::btnStar_click()
         picSure.show();
         set_editing(false);
     }
-    OPENLISTS();
 }
 
 void FrmCreatePnk::btnYes_click()

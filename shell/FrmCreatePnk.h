@@ -42,10 +42,13 @@ private:
     void entry_key_press(ui::TextBox& box, int key_ascii);
     void apostrophe_rule(ui::TextBox& box);
     void enter_rule(int key_code);
-    // Create: refuses an empty name or an empty list; otherwise writes every
-    // entry's row, all or none, and shows the completion box. Reads the
-    // chooser's lists again on every path.
+    // Create: create_rows, then the chooser's lists read again on every
+    // path, a refused write included.
     void btnStar_click();
+    // Refuses an empty name or an empty list; otherwise writes every entry's
+    // row, all or none, and shows the completion box. Throws db::Error when
+    // the engine refuses the rows.
+    void create_rows();
     void btnYes_click();
     void btnCancel_click();
     void set_editing(bool);

@@ -14,6 +14,7 @@
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmTeamRoster.h"
+#include "shell/ListWalk.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -106,24 +107,6 @@ public:
 private:
     ui::Control& m_panel;
 };
-
-// Adds the name in the first field of every row of `list`, from its first row
-// to its last, to `box`, which sorts them. A row without a name (a NULL reads
-// as empty) offers nothing to pick and is not added. False when the list has
-// no row.
-bool add_every_name(db::Recordset& list, ui::ComboBox& box)
-{
-    list.move_first();
-    if (list.is_eof())
-        return false;
-    ui::SortedFill names(box);
-    for (; !list.is_eof(); list.move_next()) {
-        std::string name = list.text(0);
-        if (!name.empty())
-            names.add(std::move(name));
-    }
-    return true;
-}
 
 }
 
@@ -240,7 +223,7 @@ void FrmSide::hand_on_to_team_chooser(db::Recordset& list)
     FrmTeamRoster& teams = frmTeamRoster();
     bool listed = false;
     try {
-        listed = add_every_name(list, teams.cmbSelect);
+        listed = add_every_name(list, teams.cmbSelect) > 0;
     } catch (const std::exception&) {
         listed = false;
     }
@@ -383,8 +366,9 @@ void FrmSide::DELPLAY()
 // The walk over the whole table runs in one transaction, so a refusal of the
 // engine anywhere in it takes every removal back. The protected names are
 // checked once more here, at the moment of deletion. Once the rows are gone
-// the list is read again; when that fails the main window's status line says
-// the rows were removed, and the name leaves the list all the same.
+// the box is emptied and the list read again; when that fails the box lists
+// what the walk reached, none when the file could not be opened, and the
+// main window's status line says the rows were removed.
 void FrmSide::delete_rows(std::int16_t mode)
 {
     const auto row = std::find_if(std::begin(kDeletions), std::end(kDeletions),
@@ -409,19 +393,13 @@ void FrmSide::delete_rows(std::int16_t mode)
         return;
     }
 
-    std::shared_ptr<db::Recordset> names;
+    cmbSelect.clear();
     try {
         gDb = open_database();
-        names = gDb->open_query(deletion.list_query);
+        std::shared_ptr<db::Recordset> names = gDb->open_query(deletion.list_query);
         *deletion.list = names;
-        cmbSelect.clear();
         add_every_name(*names, cmbSelect);
     } catch (const db::Error& e) {
-        std::vector<std::string> left = cmbSelect.items();
-        std::erase(left, name);
-        cmbSelect.clear();
-        for (std::string& other : left)
-            cmbSelect.add_item(std::move(other));
         report_refill_failure(frmBrevolt().lblStatus, "The rows of \"" + name + "\" were removed.", e);
     }
 }

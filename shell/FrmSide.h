@@ -33,9 +33,12 @@ public:
 
     // The deletions, run by Yes for gMode 2, 1 and 3: every row of the mode's
     // table whose coach team, league or player is the text of cmbSelect goes,
-    // in one transaction, and the list is read again. When the engine refuses
-    // the deletion nothing is deleted; when it refuses either the deletion or
-    // the reading, the chooser beeps and its list stays as it was.
+    // in one transaction; then cmbSelect is emptied (list and text) and the
+    // list is read again into it, every name, "xxx" and an empty one
+    // included. When the engine refuses the deletion nothing is deleted, the
+    // chooser beeps and its list stays as it was; when it refuses the reading
+    // the chooser beeps, the box lists what was read (nothing when the file
+    // could not be opened) and the status line says the rows were removed.
     void DELCOAC();
     void DELPNK();
     void DELPLAY();

@@ -4,12 +4,33 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 namespace db {
 
 bool is_sort_column(std::string_view column)
 {
     return std::find(kSortColumns.begin(), kSortColumns.end(), column) != kSortColumns.end();
+}
+
+std::string shown_number(std::string_view column)
+{
+    if (!is_sort_column(column))
+        throw Error::misuse("\"" + std::string(column) + "\" is not a statistic column");
+    // CAST AS INTEGER is the reading sqlite3_column_int64 gives, but for NULL.
+    return "MAX(-32768, MIN(32767, IFNULL(CAST(" + std::string(column) + " AS INTEGER), 0)))";
+}
+
+AtLeast shown_number_at_least(std::string_view column, std::int16_t minimum)
+{
+    if (!is_sort_column(column))
+        throw Error::misuse("\"" + std::string(column) + "\" is not a statistic column");
+    // Holding the value within 16 bits changes its comparison with a 16-bit
+    // minimum only at -32768, which every shown number reaches.
+    std::int64_t bound = minimum;
+    if (minimum == std::numeric_limits<std::int16_t>::min())
+        bound = std::numeric_limits<std::int64_t>::min();
+    return { "IFNULL(CAST(" + std::string(column) + " AS INTEGER), 0) >= ?", bound };
 }
 
 std::string order_by_clause(std::string_view column, std::string_view direction)
@@ -20,7 +41,7 @@ std::string order_by_clause(std::string_view column, std::string_view direction)
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
     if (upper != "DESC" && upper != "ASC")
         throw Error::misuse("\"" + std::string(direction) + "\" is not an order direction");
-    return "ORDER BY " + std::string(column) + " " + upper;
+    return "ORDER BY " + shown_number(column) + " " + upper;
 }
 
 }

@@ -1,11 +1,11 @@
 #include "platform/ui/ListView.h"
 
+#include "platform/ui/Collation.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/ScrollBar.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <iterator>
 #include <stdexcept>
 
@@ -16,62 +16,74 @@ namespace {
 // The sunken edge takes two pixels on every side.
 constexpr int kEdge = 2 * TwipsPerPixel;
 
-// std::tolower of every byte, taken once (after the host has set the locale)
-// because a sort of a long list compares millions of them.
-const std::array<unsigned char, 256>& lower_bytes()
-{
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> bytes {};
-        for (int c = 0; c < 256; ++c)
-            bytes[static_cast<std::size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
-        return bytes;
-    }();
-    return table;
-}
-
-bool less_ignoring_case(const std::string& a, const std::string& b)
-{
-    const auto& lower = lower_bytes();
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&lower](char x, char y) {
-        return lower[static_cast<unsigned char>(x)] < lower[static_cast<unsigned char>(y)];
-    });
-}
-
 }
 
 std::size_t sorted_insert_position(const std::vector<std::string>& items, const std::string& item)
 {
-    return static_cast<std::size_t>(std::upper_bound(items.begin(), items.end(), item, less_ignoring_case) - items.begin());
+    const std::string key = collation_key(item);
+    return static_cast<std::size_t>(std::upper_bound(items.begin(), items.end(), key,
+                                        [](const std::string& k, const std::string& entry) { return k < collation_key(entry); })
+        - items.begin());
 }
 
 void ListView::add(std::string item)
 {
-    const std::size_t at = sorted_insert_position(m_items, item);
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    std::string key = collation_key(item);
+    const auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key) - m_keys.begin();
+    m_items.insert(m_items.begin() + at, std::move(item));
+    m_keys.insert(m_keys.begin() + at, std::move(key));
     if (m_selected >= static_cast<int>(at))
         ++m_selected;
 }
 
+// The new entries are sorted by their keys, each key taken once, then merged
+// after the entries already there that compare equal.
 void ListView::add(std::vector<std::string> more)
 {
     if (more.empty())
         return;
-    std::stable_sort(more.begin(), more.end(), less_ignoring_case);
+    std::vector<std::string> more_keys;
+    more_keys.reserve(more.size());
+    for (const std::string& item : more)
+        more_keys.push_back(collation_key(item));
+    std::vector<std::size_t> order(more.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return more_keys[a] < more_keys[b]; });
+
     if (m_selected >= 0) {
         // Only the entries that sort before it come in front of the selected one.
-        const std::string& selected = m_items[static_cast<std::size_t>(m_selected)];
-        m_selected += static_cast<int>(std::lower_bound(more.begin(), more.end(), selected, less_ignoring_case) - more.begin());
+        const std::string& selected = m_keys[static_cast<std::size_t>(m_selected)];
+        m_selected += static_cast<int>(std::count_if(more_keys.begin(), more_keys.end(), [&](const std::string& k) { return k < selected; }));
     }
-    const auto old_size = static_cast<std::ptrdiff_t>(m_items.size());
-    m_items.insert(m_items.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-    // Stable: the entries already there stay before the new ones that compare
-    // equal.
-    std::inplace_merge(m_items.begin(), m_items.begin() + old_size, m_items.end(), less_ignoring_case);
+
+    std::vector<std::string> items;
+    std::vector<std::string> keys;
+    items.reserve(m_items.size() + more.size());
+    keys.reserve(m_items.size() + more.size());
+    std::size_t old = 0;
+    for (std::size_t n : order) {
+        // Stable: the entries already there stay before the new ones that
+        // compare equal.
+        for (; old < m_items.size() && !(more_keys[n] < m_keys[old]); ++old) {
+            items.push_back(std::move(m_items[old]));
+            keys.push_back(std::move(m_keys[old]));
+        }
+        items.push_back(std::move(more[n]));
+        keys.push_back(std::move(more_keys[n]));
+    }
+    for (; old < m_items.size(); ++old) {
+        items.push_back(std::move(m_items[old]));
+        keys.push_back(std::move(m_keys[old]));
+    }
+    m_items = std::move(items);
+    m_keys = std::move(keys);
 }
 
 void ListView::clear()
 {
     m_items.clear();
+    m_keys.clear();
     m_selected = -1;
     m_top = 0;
 }

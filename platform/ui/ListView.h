@@ -11,7 +11,8 @@ namespace ui {
 class Painter;
 
 // What a list box and the list of a simple combo box share: the entries, kept
-// in alphabetical order without regard to letter case, the selected one, the
+// in alphabetical order (by collation_key: letter case aside, accented
+// letters with their base letter), the selected one, the
 // first on view, and how they show in a sunken area with a scroll bar when
 // they do not fit. The owning control gives the area (relative to itself) and
 // the height of one entry with every call that needs them.
@@ -63,12 +64,14 @@ private:
     Rect bar(const Geometry&) const;
 
     std::vector<std::string> m_items;
+    // The collation key of each entry, in the same order.
+    std::vector<std::string> m_keys;
     int m_selected { -1 };
     int m_top { 0 };
 };
 
-// Where a new entry goes in a list kept in alphabetical order without regard to
-// letter case (after the entries that compare equal).
+// Where a new entry goes in a list kept in alphabetical order (by
+// collation_key, after the entries that compare equal).
 std::size_t sorted_insert_position(const std::vector<std::string>& items, const std::string& item);
 
 // Gathers the entries of a walk and adds them to a sorted list box or combo

@@ -7,12 +7,13 @@ namespace {
 
 TEST(OrderByTest, BuildsTheClauseForEveryStatisticAndBothDirections)
 {
+    // Each orders by the column's value as the grid shows it.
     for (std::string_view column : db::kSortColumns) {
-        EXPECT_EQ(db::order_by_clause(column, "DESC"), "ORDER BY " + std::string(column) + " DESC");
-        EXPECT_EQ(db::order_by_clause(column, "ASC"), "ORDER BY " + std::string(column) + " ASC");
+        EXPECT_EQ(db::order_by_clause(column, "DESC"), "ORDER BY " + db::shown_number(column) + " DESC");
+        EXPECT_EQ(db::order_by_clause(column, "ASC"), "ORDER BY " + db::shown_number(column) + " ASC");
     }
-    EXPECT_EQ(db::order_by_clause("HOMERUN", "Desc"), "ORDER BY HOMERUN DESC");
-    EXPECT_EQ(db::order_by_clause("SB", "asc"), "ORDER BY SB ASC");
+    EXPECT_EQ(db::order_by_clause("HOMERUN", "Desc"), "ORDER BY " + db::shown_number("HOMERUN") + " DESC");
+    EXPECT_EQ(db::order_by_clause("SB", "asc"), "ORDER BY " + db::shown_number("SB") + " ASC");
 }
 
 TEST(OrderByTest, RefusesEverythingElse)

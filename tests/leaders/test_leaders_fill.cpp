@@ -5,6 +5,7 @@
 #include "tests/leaders/LeadersFixture.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/OrderBy.h"
 
 #include <algorithm>
 #include <string>
@@ -232,7 +233,7 @@ TEST_F(LeadersFillTest, LeagueAndMinimumsAreBoundNotWrittenIntoTheQuery)
     EXPECT_EQ(query.params[0], db::Param { gLeagueName });
     EXPECT_EQ(query.params[1], db::Param { std::int64_t { 300 } });
     EXPECT_EQ(query.params[13], db::Param { std::int64_t { 7 } });
-    EXPECT_TRUE(query.sql.ends_with(" ORDER BY SO DESC;")) << query.sql;
+    EXPECT_TRUE(query.sql.ends_with(" " + db::order_by_clause("SO", "DESC") + ";")) << query.sql;
 }
 
 TEST_F(LeadersFillTest, AnOrderOutsideTheFixedListIsRefusedBeforeTheGridChanges)

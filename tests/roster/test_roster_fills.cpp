@@ -5,6 +5,7 @@
 #include "tests/roster/RosterFixture.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/OrderBy.h"
 #include "platform/ui/ComboBox.h"
 #include "shell/FrmSide.h"
 
@@ -235,7 +236,10 @@ protected:
             rows.push_back({ league, "Rays", "Gil Gray", { avg, 0, 0, 1, 1 } });
         }
         open_main_window({ .player = rows });
-        db::Database::open(database_path().string())->execute("CREATE INDEX PLAYER_AVG ON PLAYER (AVG);");
+        // An index on AVG as the fill orders by it: the walk reads the rows
+        // through it, one by one.
+        db::Database::open(database_path().string())
+            ->execute("CREATE INDEX PLAYER_AVG ON PLAYER (" + db::shown_number("AVG") + ");");
 
         std::fstream file(database_path(), std::ios::in | std::ios::out | std::ios::binary);
         const std::string bytes { std::istreambuf_iterator<char>(file), {} };

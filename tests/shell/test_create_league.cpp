@@ -268,6 +268,26 @@ TEST_F(CreateLeagueTest, ACreateRefusedPartWayWritesNothing)
     EXPECT_FALSE(panel().picSure.is_visible());
 }
 
+// A refused write still reads the chooser's lists again: they show what
+// another program added meanwhile.
+TEST_F(CreateLeagueTest, ARefusedCreateReadsTheListsAgain)
+{
+    app.on_handler_error = [](ui::Control*, const std::exception&) { ui::beep(); };
+    {
+        auto file = db::Database::open(database_path().string());
+        file->execute("INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME) VALUES ('Delta League', 'Rays', 'xxx');");
+        file->execute("CREATE TRIGGER all_refused BEFORE INSERT ON BREVOLT BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    }
+    open(1);
+    driver.type("Gamma");
+    add_entries({ "Owls" });
+    driver.click(panel().btnStar);
+    EXPECT_EQ(driver.beeps(), 1);
+    const Names leagues = league_names();
+    EXPECT_NE(std::find(leagues.begin(), leagues.end(), "Delta League"), leagues.end());
+    EXPECT_EQ(std::find(leagues.begin(), leagues.end(), "Gamma"), leagues.end());
+}
+
 // The file's numbers declared without a default: every added row still
 // holds 0, as a number, in each rate and count.
 TEST_F(CreateLeagueTest, NewRowsHoldZerosWhereTheFileGivesNoDefault)

@@ -43,7 +43,9 @@ bool parse_number(std::string_view v, double& out)
 std::int64_t integer_from_text(std::string_view v)
 {
     std::size_t i = 0;
-    while (i < v.size() && (v[i] == ' ' || v[i] == '\t'))
+    // The engine's white space: blank, tab, line feed, vertical tab, form
+    // feed, carriage return.
+    while (i < v.size() && (v[i] == ' ' || (v[i] >= '\t' && v[i] <= '\r')))
         ++i;
     bool negative = false;
     if (i < v.size() && (v[i] == '-' || v[i] == '+'))
