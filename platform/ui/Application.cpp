@@ -435,11 +435,14 @@ void Application::key_up(int key_code, int shift)
         run_posted();
         return;
     }
+    ControlRef ref(target);
     KeyEvent event { key_code, shift };
     if (target->on_key_up) {
         auto handler = target->on_key_up;
         run_handler(target, [&] { handler(event); });
     }
+    if (Control* c = ref.get(); c && c == m_focused && takes_input(*c))
+        run_handler(c, [&] { c->default_key_up(key_code, shift); });
     run_posted();
 }
 
@@ -499,6 +502,7 @@ void Application::move_focus(Control* to)
     // that control's GotFocus ran. So a focus that moves on within one
     // handler raises nothing for the control it passed through.
     if (from) {
+        from->focus_lost();
         from->invalidate();
         ControlRef ref(from);
         post([this, ref] {

@@ -69,19 +69,45 @@ void Button3D::default_mouse_up(const MouseEvent& event)
 
 void Button3D::default_key_down(int key_code, int)
 {
-    if (key_code != key::Space || !on_click || !Application::exists())
+    if (key_code != key::Space)
+        return;
+    // A held Space repeats its KeyDown and comes up once: the click waits
+    // for the release, so that a repeat never reaches a button that takes
+    // the focus after the click.
+    if (!m_space_held) {
+        m_space_held = true;
+        invalidate();
+    }
+}
+
+void Button3D::default_key_up(int key_code, int)
+{
+    if (key_code != key::Space || !m_space_held)
+        return;
+    m_space_held = false;
+    invalidate();
+    if (!on_click || !Application::exists())
         return;
     auto handler = on_click;
     Application::instance().run_handler(this, handler);
+}
+
+void Button3D::focus_lost()
+{
+    if (!m_space_held)
+        return;
+    m_space_held = false;
+    invalidate();
 }
 
 void Button3D::paint(Painter& painter) const
 {
     const Rect r = window_rect();
     painter.fill_rect(r, resolve_colour(back_colour()));
-    painter.draw_bevel(r, !m_pressed);
+    const bool sunk = is_pressed();
+    painter.draw_bevel(r, !sunk);
     // Pressed, the face moves one pixel down and right.
-    const int shift = m_pressed ? TwipsPerPixel : 0;
+    const int shift = sunk ? TwipsPerPixel : 0;
     const int edge = 2 * TwipsPerPixel;
     const Rect face { r.left + edge + shift, r.top + edge + shift, std::max(0, r.width - 2 * edge), std::max(0, r.height - 2 * edge) };
     if (!m_picture.is_null()) {

@@ -189,6 +189,12 @@ public:
     virtual void default_key_press(int /*key_ascii*/) { }
     // The default action of a key that types no character (arrows, Delete, ...).
     virtual void default_key_down(int /*key_code*/, int /*shift*/) { }
+    // The default action of a key let go, after KeyUp, while the control
+    // keeps the focus.
+    virtual void default_key_up(int /*key_code*/, int /*shift*/) { }
+    // The focus has just gone elsewhere: a key held on the control no longer
+    // acts on it. Runs at once, before any LostFocus.
+    virtual void focus_lost() { }
     // Whether a left release over the control raises Click (lists raise it
     // when an entry is picked instead), and whether a double press at p
     // (relative to the control) raises DblClick.

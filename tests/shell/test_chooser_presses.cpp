@@ -1,8 +1,8 @@
 // Presses on a long chooser list. A double click on the question's Yes or No:
 // the first click answers and hides the question, the second press lands on
 // the refilled list beneath and is a plain press there, so nothing more is
-// asked or deleted. Enter held on a league: the team chooser takes the
-// chooser's place and no roster opens.
+// asked or deleted. Enter held on a league, or Space held on Load: the team
+// chooser takes the chooser's place and no roster opens.
 
 #include "tests/shell/ChooserFixture.h"
 
@@ -90,6 +90,37 @@ TEST_F(ChooserPressTest, HoldingEnterOnALeagueLoadsItOnce)
     EXPECT_TRUE(teams.is_visible());
     EXPECT_TRUE(teams.is_enabled());
     EXPECT_EQ(teams.cmbSelect.items(), (Names { "Team" }));
+    EXPECT_FALSE(frmRoster().is_visible());
+    EXPECT_EQ(driver.beeps(), 0);
+}
+
+// Space held on the chooser's Load: one click, when it is let go. The team
+// chooser that takes its place gets the focus back on its Cancel, where the
+// user left it, and must not take the held key as a click of its own.
+TEST_F(ChooserPressTest, HoldingSpaceOnLoadLoadsTheLeagueOnce)
+{
+    open_chooser(1, 1);
+    FrmSide& side = frmSide();
+    FrmTeamRoster& teams = frmTeamRoster();
+    pick(side.cmbSelect, league(3));
+    driver.click(side.btnStar);
+    ASSERT_TRUE(teams.is_visible());
+    driver.click(teams.btnCancel);
+    app.run_posted();
+    ASSERT_FALSE(teams.is_visible());
+
+    driver.click(frmSelect().picTool1);
+    app.run_posted();
+    pick(side.cmbSelect, league(4));
+    side.btnStar.set_focus();
+    app.run_posted();
+    driver.hold_key(ui::key::Space, 12);
+    app.run_posted();
+    EXPECT_FALSE(side.is_visible());
+    EXPECT_TRUE(teams.is_visible());
+    EXPECT_TRUE(teams.is_enabled());
+    EXPECT_EQ(teams.cmbSelect.items(), (Names { "Team" }));
+    EXPECT_FALSE(frmSelect().is_enabled());
     EXPECT_FALSE(frmRoster().is_visible());
     EXPECT_EQ(driver.beeps(), 0);
 }

@@ -197,5 +197,68 @@ TEST_F(KeyTest, SpaceClicksTheFocusedButton)
     EXPECT_EQ(clicks, 1);
 }
 
+// Space presses the focused button and clicks it when let go, once however
+// long it was held; a release whose KeyDown the button never took, or one
+// after the button lost the focus or was disabled, clicks nothing. Steps: b
+// and t give the button or the text box the focus, d is a Space KeyDown with
+// its KeyPress, r twelve more of them (auto-repeat), u the Space KeyUp, x
+// disables the button.
+TEST_F(KeyTest, SpaceClicksTheButtonThatTookItOnTheRelease)
+{
+    struct Case {
+        const char* steps;
+        int clicks;
+    };
+    const Case cases[] = {
+        { "bdu", 1 },
+        { "bdru", 1 },
+        { "bdrudu", 2 },
+        { "tdbu", 0 },
+        { "bdrtu", 0 },
+        { "bdrxu", 0 },
+        // The button's own Space went up elsewhere; a later Space pressed in
+        // the box and let go on the button is still not its click.
+        { "bdtutdbu", 0 },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        auto& btnYes = panel.add<ui::Button3D>("btnYes" + std::to_string(++n));
+        btnYes.set_bounds(100, 900, 705, 345);
+        int clicks = 0;
+        btnYes.on_click = [&] { ++clicks; };
+        for (const char* step = c.steps; *step; ++step) {
+            switch (*step) {
+            case 'b':
+                btnYes.set_focus();
+                break;
+            case 't':
+                txtAddress.set_focus();
+                break;
+            case 'x':
+                btnYes.set_enabled(false);
+                break;
+            case 'd':
+            case 'r':
+                for (int i = 0; i < (*step == 'd' ? 1 : 12); ++i) {
+                    driver.key_down(ui::key::Space);
+                    driver.key_press(' ');
+                }
+                // Held, the button is down and has not clicked yet.
+                EXPECT_EQ(btnYes.is_pressed(), btnYes.has_focus() && btnYes.is_enabled());
+                break;
+            case 'u':
+                driver.key_up(ui::key::Space);
+                break;
+            }
+            app.run_posted();
+        }
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_FALSE(btnYes.is_pressed());
+        btnYes.set_visible(false);
+        app.run_posted();
+    }
+}
+
 }
 }
