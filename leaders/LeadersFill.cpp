@@ -9,6 +9,7 @@
 #include "shell/Forms.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace pk {
@@ -36,30 +37,20 @@ std::int16_t held_in_16_bits(int value)
     return static_cast<std::int16_t>(std::min(value, int { std::numeric_limits<std::int16_t>::max() }));
 }
 
-// The text of cell gCol of the current row of rsAccolade, written as grid row
-// `row` (1-based).
-void write_cell(ui::Grid& grid, const db::Recordset& rs, int row)
+// The current row of rsAccolade written as grid row `row` (1-based), its
+// texts as the grid keeps them: entry_number_text, the player, the team's
+// abbreviation, FormatRate of the three rates and the counts' decimal texts.
+void write_row(ui::Grid& grid, const db::Recordset& rs, int row)
 {
-    switch (gCol) {
-    case 0:
-        grid.set_text(entry_number_text(row));
-        break;
-    case 1:
-        grid.set_text(rs.text(field::PLAYERNAME));
-        break;
-    case 2:
-        gTeamAbbrev = team_abbreviation(rs.text(field::TEAMNAME));
-        grid.set_text(gTeamAbbrev);
-        break;
-    case 3:
-    case 4:
-    case 5:
-        grid.set_text(FormatRate(rs.integer(gCol)));
-        break;
-    default:
-        grid.set_text(static_cast<long long>(rs.integer(gCol)));
-        break;
-    }
+    std::array<ui::CellValue, 16> cells;
+    cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
+    const std::string player = rs.text(field::PLAYERNAME);
+    cells[1] = player;
+    gTeamAbbrev = team_abbreviation(rs.text(field::TEAMNAME));
+    cells[2] = gTeamAbbrev;
+    for (gCol = 3; gCol < 16; ++gCol)
+        cells[gCol] = ui::CellValue::number(rs.integer(gCol), gCol <= 5 ? ui::NumberForm::Thousandths : ui::NumberForm::Plain);
+    grid.set_row_cells(row - 1, cells);
 }
 
 }
@@ -122,11 +113,7 @@ void LISTACCOLADE()
     while (!rs.is_eof()) {
         if (row > kAccoladeRows)
             grid.set_rows(row);
-        grid.set_row(row - 1);
-        for (gCol = 0; gCol < 16; ++gCol) {
-            grid.set_col(gCol);
-            write_cell(grid, rs, row);
-        }
+        write_row(grid, rs, row);
         ++row;
         gRow = held_in_16_bits(row);
         rs.move_next();

@@ -68,13 +68,6 @@ void set_gRow(int next_row)
     gRow = static_cast<std::int16_t>(std::min(next_row, int { std::numeric_limits<std::int16_t>::max() }));
 }
 
-void write_cell(ui::Grid& grid, int row, int col, std::string text)
-{
-    grid.set_row(row);
-    grid.set_col(col);
-    grid.set_text(std::move(text));
-}
-
 // The ten running totals of one fill, wide enough for any roster.
 class Totals {
 public:
@@ -142,26 +135,27 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             grid.set_rows(row);
         const int grid_row = row - 1;
 
-        gCol = 0;
-        write_cell(grid, grid_row, gCol, entry_number_text(row));
-        gCol = 1;
-        write_cell(grid, grid_row, gCol, line.names[static_cast<std::size_t>(fill.name_field)]);
-        gCol = 2;
+        // The row's texts as the grid keeps them: entry_number_text,
+        // FormatRate and the counts' decimal texts.
+        std::array<ui::CellValue, kRosterColumns> cells;
+        cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
+        cells[1] = line.names[static_cast<std::size_t>(fill.name_field)];
         gTeamAbbrev = team_abbreviation(line.team());
-        write_cell(grid, grid_row, gCol, gTeamAbbrev);
+        cells[2] = gTeamAbbrev;
         for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
             const std::int16_t rate = rows.integer(gCol);
             line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = rate;
             if (rate >= 1000)
                 gRateTmp = rate;
-            write_cell(grid, grid_row, gCol, FormatRate(rate));
+            cells[gCol] = ui::CellValue::number(rate, ui::NumberForm::Thousandths);
         }
         for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
             const std::int16_t count = rows.integer(gCol);
             line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = count;
-            write_cell(grid, grid_row, gCol, std::to_string(count));
+            cells[gCol] = ui::CellValue::number(count);
         }
         gCol = kLastCount;
+        grid.set_row_cells(grid_row, cells);
         for (std::size_t i = 0; i < line.details.size(); ++i)
             line.details[i] = rows.text(field::ADDRESS + static_cast<int>(i));
         for (int i = 0; i < kCountCount; ++i)

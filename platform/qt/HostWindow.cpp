@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -132,15 +133,19 @@ void HostWindow::apply_form()
         move(position);
 }
 
-void HostWindow::paintEvent(QPaintEvent*)
+void HostWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (!m_form) {
         painter.fillRect(rect(), Qt::white);
         return;
     }
+    // Qt clips the painter to the part asked for; what lies wholly outside it
+    // is left out.
     QtPainter forms_painter(painter, m_host.pictures());
-    ui::paint_window(*m_form, forms_painter);
+    const QRect dirty = event->rect();
+    ui::paint_window(*m_form, forms_painter,
+        { dirty.left() * Twips, dirty.top() * Twips, dirty.width() * Twips, dirty.height() * Twips });
 }
 
 void HostWindow::mouse_button(QMouseEvent* event, bool double_click)

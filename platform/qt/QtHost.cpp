@@ -2,6 +2,7 @@
 
 #include "platform/qt/Fonts.h"
 #include "platform/qt/HostWindow.h"
+#include "platform/qt/QtPainter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menu.h"
@@ -200,8 +201,14 @@ void QtHost::invalidate(ui::Form& form)
 
 void QtHost::repaint_now(ui::Form& form)
 {
-    if (HostWindow* changed = find_window(form); changed && changed->isVisible())
+    HostWindow* changed = find_window(form);
+    if (!changed || !changed->isVisible())
+        return;
+    // A child window is drawn again where it stands, with what covers it.
+    if (form.is_top_level())
         changed->repaint();
+    else
+        changed->repaint(QtPainter::to_pixels(form.top_level_rect()).adjusted(-1, -1, 1, 1));
 }
 
 void QtHost::set_cursor(ui::MousePointer)

@@ -5,7 +5,14 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace host {
 
@@ -47,6 +54,55 @@ void draw_ring(QPainter& painter, const QRect& r, const QColor& top_left, const 
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottom_right);
 }
 
+// Only a line of printable ASCII, left-aligned or centred, lands on the very
+// pixels Qt's full text layout gives it when its layout is kept; every other
+// text keeps Qt's layout.
+bool is_one_plain_line(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+// The laid-out lines of every font used, kept for the run; a font's lines are
+// dropped all at once when there are too many to keep.
+constexpr std::size_t kKeptLinesAFont = 8192;
+
+struct FontLines {
+    ui::Font font;
+    QFont qfont;
+    std::unordered_map<std::string, QtPainter::LaidOutText> lines;
+};
+
+std::vector<std::unique_ptr<FontLines>>& font_lines()
+{
+    // Kept to the end of the process: fonts must not go after Qt's own globals.
+    static auto& lines = *new std::vector<std::unique_ptr<FontLines>>;
+    return lines;
+}
+
+}
+
+const QtPainter::LaidOutText& QtPainter::laid_out_text(std::string_view text, const ui::Font& font)
+{
+    auto& all = font_lines();
+    auto found = std::find_if(all.begin(), all.end(), [&](const auto& f) { return f->font == font; });
+    if (found == all.end()) {
+        all.push_back(std::make_unique<FontLines>(FontLines { font, to_qfont(font), {} }));
+        found = all.end() - 1;
+    }
+    FontLines& lines = **found;
+    // Looked up without a copy of the text when it is known.
+    thread_local std::string key;
+    key.assign(text);
+    if (auto line = lines.lines.find(key); line != lines.lines.end())
+        return line->second;
+    if (lines.lines.size() >= kKeptLinesAFont)
+        lines.lines.clear();
+    LaidOutText laid_out;
+    laid_out.font = &lines.qfont;
+    laid_out.text.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    laid_out.text.setTextFormat(Qt::PlainText);
+    laid_out.text.prepare(QTransform(), lines.qfont);
+    return lines.lines.emplace(key, std::move(laid_out)).first->second;
 }
 
 QtPainter::QtPainter(QPainter& painter, PictureCache& pictures)
@@ -94,6 +150,10 @@ void QtPainter::draw_text(const ui::Rect& r, std::string_view text, const ui::Fo
     const QRect box = to_pixels(r);
     if (box.isEmpty() || text.empty())
         return;
+    if (!wrap && alignment != ui::Alignment::Right && is_one_plain_line(text)) {
+        draw_line_of_text(box, text, font, colour, alignment);
+        return;
+    }
     int flags = Qt::AlignTop;
     switch (alignment) {
     case ui::Alignment::Left:
@@ -114,6 +174,30 @@ void QtPainter::draw_text(const ui::Rect& r, std::string_view text, const ui::Fo
     m_painter.setPen(to_qcolor(colour));
     m_painter.drawText(box, flags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     m_painter.restore();
+}
+
+// A line is laid out once for its font and kept: a window paints the same
+// few hundred texts over and over. Qt's own placement is kept (top-aligned,
+// left or centred in the box); only a line that overflows its box needs the
+// clip.
+void QtPainter::draw_line_of_text(const QRect& box, std::string_view text, const ui::Font& font, ui::Rgb colour,
+    ui::Alignment alignment)
+{
+    const LaidOutText& laid_out = laid_out_text(text, font);
+    const QSizeF size = laid_out.text.size();
+    qreal x = box.left();
+    if (alignment == ui::Alignment::Centre)
+        x = box.left() + (box.width() - size.width()) / 2;
+    const bool overflows = size.width() > box.width() || size.height() > box.height();
+    if (overflows) {
+        m_painter.save();
+        m_painter.setClipRect(box, Qt::IntersectClip);
+    }
+    m_painter.setFont(*laid_out.font);
+    m_painter.setPen(to_qcolor(colour));
+    m_painter.drawStaticText(QPointF(x, box.top()), laid_out.text);
+    if (overflows)
+        m_painter.restore();
 }
 
 void QtPainter::draw_picture(const ui::Rect& r, const ui::Picture& picture, bool stretch)

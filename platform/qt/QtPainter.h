@@ -2,7 +2,9 @@
 
 #include "platform/ui/Painter.h"
 
+#include <QFont>
 #include <QRect>
+#include <QStaticText>
 
 #include <vector>
 
@@ -35,7 +37,16 @@ public:
     // A rectangle in twips as the pixels it covers.
     static QRect to_pixels(const ui::Rect&);
 
+    // One line of text laid out in a font, kept for the run.
+    struct LaidOutText {
+        QStaticText text;
+        const QFont* font { nullptr };
+    };
+
 private:
+    static const LaidOutText& laid_out_text(std::string_view text, const ui::Font&);
+    void draw_line_of_text(const QRect& box, std::string_view text, const ui::Font&, ui::Rgb, ui::Alignment);
+
     QPainter& m_painter;
     PictureCache& m_pictures;
     int m_clip_depth { 0 };

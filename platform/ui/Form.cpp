@@ -154,12 +154,10 @@ void Form::refresh()
             a->run_handler(box, handler);
         }
     }
+    // The host draws this window's part of the screen again, not the whole
+    // top-level window.
     invalidate();
-    Control* top = this;
-    while (top->parent())
-        top = top->parent();
-    if (top->kind() == Kind::Form)
-        a->host().repaint_now(static_cast<Form&>(*top));
+    a->host().repaint_now(*this);
 }
 
 void Form::set_window_state(WindowState state)

@@ -21,13 +21,13 @@ const Rgb kGridLine { 0xC0, 0xC0, 0xC0 };
 
 Grid::Grid(Control* parent, std::string name)
     : Control(parent, std::move(name), Kind::Grid)
-    , m_cells(4)
     , m_col_widths(2, kDefaultColWidth)
     , m_col_alignments(2, Alignment::Left)
 {
     set_back_colour(colour::SystemWindow);
     set_fore_colour(colour::SystemWindowText);
     set_border_style(BorderStyle::Single);
+    m_cells.resize(2, 2);
 }
 
 void Grid::set_rows(int rows)
@@ -36,8 +36,7 @@ void Grid::set_rows(int rows)
         throw std::out_of_range("a grid needs at least one row, not " + std::to_string(rows));
     if (rows == this->rows())
         return;
-    m_cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(m_cols));
-    m_rows = rows;
+    m_cells.resize(rows, cols());
     m_row = std::min(m_row, rows - 1);
     m_top_row = std::clamp(m_top_row, 0, std::max(0, rows - visible_rows()));
     mark_dirty();
@@ -47,15 +46,9 @@ void Grid::set_cols(int cols)
 {
     if (cols < 1)
         throw std::out_of_range("a grid needs at least one column, not " + std::to_string(cols));
-    if (cols == m_cols)
+    if (cols == this->cols())
         return;
-    std::vector<std::string> cells(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(cols));
-    for (int row = 0; row < m_rows; ++row) {
-        for (int col = 0; col < std::min(cols, m_cols); ++col)
-            cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(col)] = std::move(cell_ref(row, col));
-    }
-    m_cells = std::move(cells);
-    m_cols = cols;
+    m_cells.resize(rows(), cols);
     m_col_widths.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
     m_col_alignments.resize(static_cast<std::size_t>(cols), Alignment::Left);
     m_col = std::min(m_col, cols - 1);
@@ -74,29 +67,43 @@ void Grid::set_col(int col)
     m_col = col;
 }
 
-const std::string& Grid::text() const
+std::string Grid::text() const
 {
-    return cell_ref(m_row, m_col);
+    return m_cells.text(m_row, m_col);
 }
 
-void Grid::set_text(std::string text)
+void Grid::set_text(std::string_view text)
 {
-    std::string& cell = cell_ref(m_row, m_col);
-    if (cell == text)
-        return;
-    cell = std::move(text);
-    mark_dirty();
+    if (m_cells.set_text(m_row, m_col, text))
+        mark_dirty();
 }
 
 void Grid::set_text(long long number)
 {
-    set_text(std::to_string(number));
+    if (m_cells.set(m_row, m_col, CellValue::number(number)))
+        mark_dirty();
 }
 
-const std::string& Grid::cell(int row, int col) const
+std::string Grid::cell(int row, int col) const
 {
     check_cell(row, col);
-    return cell_ref(row, col);
+    return m_cells.text(row, col);
+}
+
+void Grid::set_row_cells(int row, std::span<const CellValue> cells)
+{
+    if (cells.empty())
+        return;
+    check_cell(row, 0);
+    if (cells.size() > static_cast<std::size_t>(cols()))
+        throw std::out_of_range(std::to_string(cells.size()) + " cells for a row of the grid " + name());
+    bool changed = false;
+    for (std::size_t col = 0; col < cells.size(); ++col)
+        changed = m_cells.set(row, static_cast<int>(col), cells[col]) || changed;
+    m_row = row;
+    m_col = static_cast<int>(cells.size()) - 1;
+    if (changed)
+        mark_dirty();
 }
 
 int Grid::col_width(int col) const
@@ -184,7 +191,7 @@ bool Grid::cell_at(Point p, int& row, int& col) const
     if (line >= visible_rows() || r >= rows())
         return false;
     int x = area.left;
-    for (int c = 0; c < m_cols; ++c) {
+    for (int c = 0; c < cols(); ++c) {
         const int w = m_col_widths[static_cast<std::size_t>(c)];
         if (p.x >= x && p.x < x + w) {
             row = r;
@@ -249,7 +256,7 @@ void Grid::default_key_down(int key_code, int)
         col = std::max(0, col - 1);
         break;
     case key::Right:
-        col = std::min(m_cols - 1, col + 1);
+        col = std::min(cols() - 1, col + 1);
         break;
     default:
         return;
@@ -279,16 +286,17 @@ void Grid::paint(Painter& painter) const
     const Rgb ink = resolve_colour(fore_colour());
     painter.push_clip(area);
     int right = area.left;
-    for (int c = 0; c < m_cols; ++c)
+    for (int c = 0; c < cols(); ++c)
         right += m_col_widths[static_cast<std::size_t>(c)];
+    GridCells::Buffer buffer;
     for (int i = m_top_row, line = 0; i < rows() && line * m_row_height < area.height; ++i, ++line) {
         const int top = area.top + line * m_row_height;
         int x = area.left;
-        for (int c = 0; c < m_cols; ++c) {
+        for (int c = 0; c < cols(); ++c) {
             const int w = m_col_widths[static_cast<std::size_t>(c)];
             const Rect cell { x, top, w, m_row_height };
             const Rect text { cell.left + kPadding, cell.top, std::max(0, cell.width - 2 * kPadding), cell.height };
-            const std::string& value = cell_ref(i, c);
+            const std::string_view value = m_cells.view(i, c, buffer);
             if (!value.empty()) {
                 painter.push_clip(cell);
                 painter.draw_text(text, value, font(), ink, m_col_alignments[static_cast<std::size_t>(c)], false);
@@ -304,7 +312,7 @@ void Grid::paint(Painter& painter) const
     int x = area.left;
     const int last_row = std::min(rows() - m_top_row, area.height / m_row_height + 1);
     const int bottom = area.top + std::max(0, last_row) * m_row_height - TwipsPerPixel;
-    for (int c = 0; c < m_cols; ++c) {
+    for (int c = 0; c < cols(); ++c) {
         x += m_col_widths[static_cast<std::size_t>(c)];
         painter.draw_line({ x - TwipsPerPixel, area.top }, { x - TwipsPerPixel, bottom }, kGridLine);
     }
@@ -316,7 +324,7 @@ void Grid::paint(Painter& painter) const
 
 void Grid::check_col(int col) const
 {
-    if (col < 0 || col >= m_cols)
+    if (col < 0 || col >= cols())
         throw std::out_of_range("column " + std::to_string(col) + " outside the grid " + name());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/GridCells.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,10 @@ class Grid final : public Control {
 public:
     Grid(Control* parent, std::string name);
 
-    int rows() const { return m_rows; }
+    int rows() const { return m_cells.rows(); }
     // A smaller number drops the rows beyond it, a larger one adds empty rows.
     void set_rows(int);
-    int cols() const { return m_cols; }
+    int cols() const { return m_cells.cols(); }
     void set_cols(int);
     int row() const { return m_row; }
     void set_row(int);
@@ -30,11 +32,16 @@ public:
     void set_col(int);
 
     // The current cell's text.
-    const std::string& text() const;
-    void set_text(std::string);
+    std::string text() const;
+    void set_text(std::string_view);
     void set_text(long long number);
-    // Any cell, for painting and reading back.
-    const std::string& cell(int row, int col) const;
+    // Any cell, for reading back.
+    std::string cell(int row, int col) const;
+    // Cells 0 to cells.size() - 1 of `row` at once, the rest of the row as it
+    // was: what as many writes of Text, column by column, would leave, the
+    // current cell on the last one written included. Throws std::out_of_range
+    // for a row outside the grid or more cells than columns.
+    void set_row_cells(int row, std::span<const CellValue> cells);
 
     int col_width(int col) const;
     void set_col_width(int col, int twips);
@@ -76,19 +83,9 @@ private:
     // painted asks the host for a repaint, the others only mark it. A fill
     // writes thousands of cells and the window paints once.
     void mark_dirty();
-    std::string& cell_ref(int row, int col)
-    {
-        return m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(col)];
-    }
-    const std::string& cell_ref(int row, int col) const
-    {
-        return m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(col)];
-    }
 
-    // Row by row, m_cols cells a row.
-    std::vector<std::string> m_cells;
-    int m_rows { 2 };
-    int m_cols { 2 };
+    // Rows by columns; Rows and Cols are these.
+    GridCells m_cells;
     mutable bool m_repaint_asked { false };
     int m_row { 0 };
     int m_col { 0 };

@@ -53,33 +53,45 @@ bool draws(const Control& c)
     }
 }
 
-void paint_tree(const Control& c, Painter& painter)
+void paint_tree(const Control& c, Painter& painter, const Rect* dirty)
 {
     OffsetPainter local(painter, c.window_offset());
     c.paint(local);
     for (Control* child : c.paint_order()) {
         if (!child->is_visible() || !draws(*child))
             continue;
+        if (dirty && !child->top_level_rect().intersects(*dirty))
+            continue;
         local.push_clip(c.children_clip(*child));
-        paint_tree(*child, painter);
+        paint_tree(*child, painter, dirty);
         local.pop_clip();
     }
+}
+
+void paint_window(Form& window, Painter& painter, const Rect* dirty)
+{
+    if (window.is_top_level()) {
+        const Rect client = window.client_rect();
+        painter.push_clip({ 0, 0, client.width, client.height });
+        paint_tree(window, painter, dirty);
+        painter.pop_clip();
+        return;
+    }
+    painter.push_clip(window.top_level_rect());
+    paint_tree(window, painter, dirty);
+    painter.pop_clip();
 }
 
 }
 
 void paint_window(Form& window, Painter& painter)
 {
-    if (window.is_top_level()) {
-        const Rect client = window.client_rect();
-        painter.push_clip({ 0, 0, client.width, client.height });
-        paint_tree(window, painter);
-        painter.pop_clip();
-        return;
-    }
-    painter.push_clip(window.top_level_rect());
-    paint_tree(window, painter);
-    painter.pop_clip();
+    paint_window(window, painter, nullptr);
+}
+
+void paint_window(Form& window, Painter& painter, const Rect& dirty)
+{
+    paint_window(window, painter, &dirty);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Forward.h"
+#include "platform/ui/Types.h"
 
 namespace ui {
 
@@ -10,5 +11,9 @@ namespace ui {
 // MDI client area. Coordinates are those of the top-level window's client
 // area. A top-level window's own frame and title bar are the host's.
 void paint_window(Form&, Painter&);
+// The same for the part of the window that `dirty` covers (in the top-level
+// window's client area): a control wholly outside it is not drawn, and the
+// painter must clip what is drawn to it.
+void paint_window(Form&, Painter&, const Rect& dirty);
 
 }

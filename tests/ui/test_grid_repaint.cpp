@@ -1,17 +1,22 @@
 // A grid asks its window for a repaint once for all the cells written until
 // it is painted, not once a cell; what the window then paints shows every
-// write, and only the rows on view are drawn.
+// write, and only the rows on view are drawn. A panel's Refresh asks the host
+// for that panel only, and a paint of one part of a window draws the controls
+// that reach into it and leaves out those wholly outside it.
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Render.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,12 +33,13 @@ public:
     void window_destroyed(ui::Form&) override { }
     void window_geometry_changed(ui::Form&) override { }
     void invalidate(ui::Form&) override { ++requests; }
-    void repaint_now(ui::Form&) override { }
+    void repaint_now(ui::Form& form) override { repainted.push_back(form.name()); }
     void set_cursor(ui::MousePointer) override { }
     void popup_menu(ui::Form&, ui::Menu&, ui::Point) override { }
     void quit(int) override { }
 
     int requests { 0 };
+    std::vector<std::string> repainted;
 
 private:
     ui::NullHost m_null;
@@ -54,6 +60,7 @@ public:
     void push_clip(const ui::Rect&) override { }
     void pop_clip() override { }
 
+    bool drew(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
     std::vector<std::string> texts;
 };
 
@@ -93,6 +100,65 @@ TEST(GridRepaintTest, OneRequestForAllTheWritesUntilThePaint)
     TextPainter again;
     ui::paint_window(main, again);
     EXPECT_EQ(again.texts.back(), "second 9.1");
+}
+
+class PartialPaintTest : public ::testing::Test {
+protected:
+    PartialPaintTest()
+    {
+        main.set_bounds(0, 0, 9720, 7320);
+        main.show();
+        left.set_bounds(0, 0, 3000, 3000);
+        right.set_bounds(4500, 0, 3000, 3000);
+        for (auto [panel, label, caption] : { std::tuple { &left, &lblLeft, "left" }, std::tuple { &right, &lblRight, "right" } }) {
+            label->set_bounds(150, 150, 1500, 300);
+            label->set_caption(caption);
+            panel->show();
+        }
+        app.run_posted();
+    }
+
+    CountingHost host;
+    ui::Application app { host };
+    ui::Form main { "frmMain", ui::Form::Style::MainWindow };
+    ui::Form left { "frmLeft", ui::Form::Style::Panel, &main };
+    ui::Form right { "frmRight", ui::Form::Style::Panel, &main };
+    ui::Label& lblLeft { left.add<ui::Label>("lblLeft") };
+    ui::Label& lblRight { right.add<ui::Label>("lblRight") };
+};
+
+TEST_F(PartialPaintTest, RefreshOfAPanelRepaintsThatPanel)
+{
+    host.repainted.clear();
+    right.refresh();
+    EXPECT_EQ(host.repainted, std::vector<std::string> { "frmRight" });
+    main.refresh();
+    EXPECT_EQ(host.repainted, (std::vector<std::string> { "frmRight", "frmMain" }));
+}
+
+TEST_F(PartialPaintTest, OnlyTheControlsThatReachIntoThePartAreDrawn)
+{
+    struct Case {
+        ui::Rect dirty;
+        bool left_drawn;
+        bool right_drawn;
+    };
+    const Case cases[] = {
+        { right.top_level_rect(), false, true },
+        { left.top_level_rect(), true, false },
+        { { 0, 0, 9600, 6930 }, true, true },
+        // A sliver of each label's panel, away from the labels.
+        { { 2985, 2985, 1530, 15 }, false, false },
+        // One pixel of each label.
+        { lblLeft.top_level_rect().translated(1485, 0), true, false },
+        { { lblRight.top_level_rect().left, lblRight.top_level_rect().top, 15, 15 }, false, true },
+    };
+    for (const Case& c : cases) {
+        TextPainter painter;
+        ui::paint_window(main, painter, c.dirty);
+        EXPECT_EQ(painter.drew("left"), c.left_drawn) << c.dirty.left << "," << c.dirty.top;
+        EXPECT_EQ(painter.drew("right"), c.right_drawn) << c.dirty.left << "," << c.dirty.top;
+    }
 }
 
 }
