@@ -1,6 +1,7 @@
 // The roster fills as the roster window shows them: grid rows and their
 // growth, entry numbers, the rows each mode selects and its order, the cells
-// of a row, the totals and the team rates, and LISTPLAYER's refusal.
+// of a row, the totals and the team rates with the text of a team SLG of one
+// or more, and LISTPLAYER's refusal.
 
 #include "tests/roster/RosterFixture.h"
 
@@ -9,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "shell/FrmSide.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -296,6 +298,33 @@ TEST_F(PlayerRefusalTest, FailedWalkStopsBeepsAndEmptiesTheChoosersBox)
 
         end_run();
     }
+}
+
+TEST(TeamRates, SluggingTextAtOneOrMore)
+{
+    struct Case {
+        std::int64_t total_bases;
+        std::int64_t at_bats;
+        const char* text;
+    };
+    const Case cases[] {
+        { 5, 4, "1.25" },
+        { 2469, 2000, "1.234" },
+        { 30, 10, "3" },
+        { 10, 10, "1" },
+        { 10, 3, "3.333" },
+        { 100, 8, "12.5" },
+        { 100, 7, "14.28" },
+        { 2000, 1999, "1.000" }, // 1.0005: cut after five characters
+        { 2469, 2, "1234." },    // 1234.5: the point is the fifth character
+        { 24691, 2, "12345" },
+        // Below 1: FormatRate of the whole thousandths.
+        { 6, 10, ".600" },
+        { 5, 100, ".050" },
+        { 0, 10, ".000" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(team_slg_text(c.total_bases, c.at_bats), c.text) << c.total_bases << "/" << c.at_bats;
 }
 
 }
