@@ -1,6 +1,7 @@
 #include "tests/support/ProgramFixture.h"
 
 #include "data/modData.h"
+#include "leaders/FrmAccolade.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Grid.h"
 #include "roster/FrmRoster.h"
@@ -108,15 +109,17 @@ std::optional<ui::Point> ProgramFixture::entry_point(const ui::ComboBox& box, co
     return ui::Point { list.left + list.width / 2, list.top + shown * box.item_height() + box.item_height() / 2 };
 }
 
-void ProgramFixture::open_roster(int mode, const std::string& name, const std::string& second)
+void ProgramFixture::back_to_mode_panel()
 {
-    pk::FrmRoster& roster = pk::frmRoster();
     pk::FrmSide& side = pk::frmSide();
     pk::FrmTeamRoster& teams = pk::frmTeamRoster();
     pk::FrmSelect& tools = pk::frmSelect();
-    if (roster.is_visible()) {
-        ASSERT_TRUE(roster.is_enabled()) << "the roster on view is locked";
-        driver.click(roster.lblDone);
+    for (const auto& [view, done] : { std::pair<ui::Form*, ui::Control*> { &pk::frmRoster(), &pk::frmRoster().lblDone },
+             { &pk::frmAccolade(), &pk::frmAccolade().lblDone } }) {
+        if (!view->is_visible())
+            continue;
+        ASSERT_TRUE(view->is_enabled()) << view->name() << " on view is locked";
+        driver.click(*done);
         app.run_posted();
     }
     // Each way out is taken only while its panel takes input.
@@ -128,7 +131,18 @@ void ProgramFixture::open_roster(int mode, const std::string& name, const std::s
         driver.click(*way_out);
         app.run_posted();
     }
-    ASSERT_TRUE(pk::frmMode().is_visible()) << "no mode panel to choose mode " << mode << " on";
+    ASSERT_TRUE(pk::frmMode().is_visible()) << "no way back to the mode panel";
+}
+
+void ProgramFixture::open_roster(int mode, const std::string& name, const std::string& second)
+{
+    pk::FrmSide& side = pk::frmSide();
+    pk::FrmTeamRoster& teams = pk::frmTeamRoster();
+    pk::FrmSelect& tools = pk::frmSelect();
+    pk::FrmRoster& roster = pk::frmRoster();
+    back_to_mode_panel();
+    if (!pk::frmMode().is_visible())
+        return;
 
     choose_mode(mode);
     ASSERT_TRUE(tools.is_visible());

@@ -70,14 +70,19 @@ protected:
     // the test and nothing when the list does not show it.
     static std::optional<ui::Point> entry_point(const ui::ComboBox& box, const std::string& name);
 
+    // The mode panel on view again, reached as the user reaches it from a
+    // roster or the leaders on view: their Done caption, the chooser's
+    // Cancel, the tool panel's Back. A failure of the test when a panel on
+    // the way is locked.
+    void back_to_mode_panel();
+
     // The roster of `mode` opened as the user opens it, on the main window
     // as it stands: the mode's badge, the tool panel's Load, `name` picked in
     // the chooser and its Load button, then (league-building and Coach modes)
     // `second` picked in the team chooser and its Load button. `name` is the
     // league (1), the coach team (2) or the player (3); `second` the team (1)
-    // or the league (2). A roster already on view is left first as the user
-    // leaves it: its Done caption, the chooser's Cancel, the tool panel's
-    // Back. The roster window is then on view with the mode's fill, and the
+    // or the league (2). A roster or the leaders already on view are left
+    // first by back_to_mode_panel. The roster window is then on view with the mode's fill, and the
     // chooser that opened it waits beside it, locked.
     void open_roster(int mode, const std::string& name, const std::string& second = {});
 
