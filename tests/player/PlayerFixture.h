@@ -1,8 +1,8 @@
 #pragma once
 
-// The player panel on a small file: the main window up, a roster loaded and
-// filled as the choosers load it, and the panel opened by its two openers
-// (the roster tools' Add, View Player from the roster popup).
+// The player panel on a small file: the main window up, a roster opened
+// through the choosers, and the panel opened by its two openers (the roster
+// tools' Add, View Player from the roster popup).
 
 #include "data/modData.h"
 #include "platform/ui/Grid.h"
@@ -58,36 +58,15 @@ protected:
         };
     }
 
-    // The main window up, then the roster of `mode` shown and filled.
+    // The main window up (on the small file when it is not), the failure
+    // report installed as the program installs it, then the roster of `mode`
+    // opened through the choosers.
     void load(int mode, const std::string& league, const std::string& team, const std::string& player = {})
     {
         if (!frmBrevolt().is_visible())
             open_main_window(small_tables());
         app.on_handler_error = [](ui::Control* source, const std::exception& e) { report_failure(source, e); };
-        // A mode's fade leaves the tool panel in the mode panel's place; a
-        // mode panel on view would reset gMode whenever it is uncovered.
-        if (frmMode().is_visible()) {
-            frmMode().hide();
-            frmSelect().move(15, 15);
-            frmSelect().show();
-            frmSelect().set_enabled(false);
-            app.run_posted();
-        }
-        gMode = static_cast<std::int16_t>(mode);
-        gLeagueName = league;
-        gTeamName = team;
-        gPlayerName = player;
-        // The team chooser stays on view, locked, after it loaded a roster.
-        if (mode == 1 || mode == 2) {
-            frmTeamRoster().show();
-            frmTeamRoster().set_enabled(false);
-        }
-        frmRoster().set_enabled(true);
-        frmRoster().show();
-        gSortOrder = "DESC";
-        gSortColumn = "AVG";
-        fill_roster_of_mode();
-        app.run_posted();
+        open_roster(mode, mode == 1 ? league : mode == 2 ? team : player, mode == 1 ? team : league);
     }
 
     // The small file's roster of `mode`: Alpha League's Hawks (1), the coach

@@ -1,12 +1,11 @@
 #pragma once
 
 // The roster window on a small file: the main window up (its start-up read
-// the lists), the roster window shown for a mode as the choosers show it, and
-// the fills run as the choosers run them.
+// the lists), then the roster of a mode opened through the choosers as the
+// user opens it.
 
 #include "data/modData.h"
 #include "roster/FrmRoster.h"
-#include "roster/RosterFills.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "tests/support/ProgramFixture.h"
@@ -24,21 +23,11 @@ using pktest::Numbers;
 
 class RosterFixture : public pktest::ProgramFixture {
 protected:
-    // The roster window shown for `mode` with the names of a load, its
-    // activation run, then the mode's fill ordered by AVG, best first.
+    // The roster of `mode` opened through the choosers: the league and the
+    // team (1), the coach team and the league (2), the player (3).
     void load(int mode, const std::string& league, const std::string& team, const std::string& player = {})
     {
-        gMode = static_cast<std::int16_t>(mode);
-        gLeagueName = league;
-        gTeamName = team;
-        gPlayerName = player;
-        FrmRoster& roster = frmRoster();
-        roster.set_enabled(true);
-        roster.show();
-        gSortOrder = "DESC";
-        gSortColumn = "AVG";
-        fill_roster_of_mode();
-        app.run_posted();
+        open_roster(mode, mode == 1 ? league : mode == 2 ? team : player, mode == 1 ? team : league);
     }
 
     // Column `col` of the grid's rows 0 to gRow - 2, the entries shown.

@@ -1,14 +1,17 @@
 // The roster fills as the roster window shows them: grid rows and their
 // growth, entry numbers, the rows each mode selects and its order, the cells
-// of a row, the totals and the team rates, and LISTPLAYER's refusal.
+// of a row, the totals and the team rates with the text of a team SLG of one
+// or more, and LISTPLAYER's refusal.
 
 #include "tests/roster/RosterFixture.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/OrderBy.h"
 #include "platform/ui/ComboBox.h"
+#include "roster/RosterFills.h"
 #include "shell/FrmSide.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -29,13 +32,21 @@ TEST_F(RosterFillTest, GridGrowsPastThirteenEntriesAndShrinksBackEmptied)
     // One after the other on the same window, so each fill starts from the
     // grid the one before left.
     const Step steps[] { { 13, 13 }, { 14, 14 }, { 2, 13 }, { 20, 20 }, { 0, 13 } };
-    open_main_window({});
+    // One team of each size, "Hawks 13" to "Hawks 0", each with its
+    // placeholder row.
+    const auto team = [](const Step& step) { return "Hawks " + std::to_string(step.entries); };
+    std::vector<sample::Row> rows;
+    for (const Step& step : steps) {
+        for (sample::Row row : hawks(step.entries)) {
+            row.team = team(step);
+            rows.push_back(row);
+        }
+        rows.push_back({ "Alpha League", team(step), "xxx" });
+    }
+    open_main_window({ .brevolt = rows });
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.entries) + " entries");
-        std::vector<sample::Row> rows = hawks(step.entries);
-        rows.push_back({ "Alpha League", "Hawks", "xxx" });
-        write_database({ .brevolt = rows });
-        load(1, "Alpha League", "Hawks");
+        load(1, "Alpha League", team(step));
 
         const FrmRoster& roster = frmRoster();
         EXPECT_EQ(roster.grdRoster.rows(), step.grid_rows);
@@ -61,6 +72,11 @@ TEST_F(RosterFillTest, EntryNumbersHaveTwoDigitsFromOne)
 TEST_F(RosterFillTest, PlaceholderOnlyTeamShowsAnEmptyRoster)
 {
     open_main_window({ .brevolt = { { "Alpha League", "Owls", "xxx", { 500, 500, 500, 10, 1, 5 } }, { "Alpha League", "Hawks", "Al", { 0, 0, 0, 4 } } } });
+    load(1, "Alpha League", "Owls");
+    // What the fill leaves alone shows only on texts it did not write: the
+    // chooser sets the team rates to ".000" before every load, so they are
+    // set here between the load and a fill of its own, which no user path
+    // does.
     FrmRoster& roster = frmRoster();
     roster.lblTAVG.set_caption(".123");
     roster.lblTOBP.set_caption(".456");
@@ -68,8 +84,8 @@ TEST_F(RosterFillTest, PlaceholderOnlyTeamShowsAnEmptyRoster)
     roster.lblTAB.set_caption("77");
     roster.grdRoster.hide();
     roster.set_mouse_pointer(ui::MousePointer::Hourglass);
-
-    load(1, "Alpha League", "Owls");
+    fill_roster_of_mode();
+    app.run_posted();
 
     EXPECT_EQ(roster.grdRoster.rows(), 13);
     EXPECT_TRUE(empty_from(0));
@@ -141,6 +157,8 @@ TEST_F(RosterFillTest, EachModeSelectsItsRowsInTheOrderAsked)
     open_main_window(tables);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The fill itself in every order, worst first included, which a load
+        // never asks for: the state a load and a header press leave, set here.
         gMode = static_cast<std::int16_t>(c.mode);
         gLeagueName = c.league;
         gTeamName = c.team;
@@ -193,10 +211,15 @@ TEST_F(RosterFillTest, TeamRatesAreCutToWholeThousandths)
         for (const Numbers& numbers : c.players)
             rows.push_back({ "Alpha League", "Hawks", "Player " + std::to_string(rows.size()), numbers });
         open_main_window({ .brevolt = rows });
+        load(1, "Alpha League", "Hawks");
+        // The rates the fill cannot work out keep their texts: set here
+        // between the load's reset to ".000" and a fill of its own, which no
+        // user path does.
         FrmRoster& roster = frmRoster();
         for (ui::Label* label : { &roster.lblTAVG, &roster.lblTSLG, &roster.lblTOBP })
             label->set_caption("kept");
-        load(1, "Alpha League", "Hawks");
+        fill_roster_of_mode();
+        app.run_posted();
         EXPECT_EQ(roster.lblTAVG.caption(), c.avg);
         EXPECT_EQ(roster.lblTSLG.caption(), c.slg);
         EXPECT_EQ(roster.lblTOBP.caption(), c.obp);
@@ -296,6 +319,33 @@ TEST_F(PlayerRefusalTest, FailedWalkStopsBeepsAndEmptiesTheChoosersBox)
 
         end_run();
     }
+}
+
+TEST(TeamRates, SluggingTextAtOneOrMore)
+{
+    struct Case {
+        std::int64_t total_bases;
+        std::int64_t at_bats;
+        const char* text;
+    };
+    const Case cases[] {
+        { 5, 4, "1.25" },
+        { 2469, 2000, "1.234" },
+        { 30, 10, "3" },
+        { 10, 10, "1" },
+        { 10, 3, "3.333" },
+        { 100, 8, "12.5" },
+        { 100, 7, "14.28" },
+        { 2000, 1999, "1.000" }, // 1.0005: cut after five characters
+        { 2469, 2, "1234." },    // 1234.5: the point is the fifth character
+        { 24691, 2, "12345" },
+        // Below 1: FormatRate of the whole thousandths.
+        { 6, 10, ".600" },
+        { 5, 100, ".050" },
+        { 0, 10, ".000" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(team_slg_text(c.total_bases, c.at_bats), c.text) << c.total_bases << "/" << c.at_bats;
 }
 
 }

@@ -29,6 +29,9 @@ protected:
                 { "Alpha League", "Owls", "Cy", { 100, 100, 100, 10, 1, 1 } },
                 { "Alpha League", "Crows", "xxx" },
             },
+            .coach = {
+                { "Alpha League", "Hawks", "Al", { 300, 300, 300, 10, 1, 3 } },
+            },
             .player = {
                 { "Alpha League", "Hawks", "Al", { 300 } },
                 { "Beta League", "Owls", "Al", { 200 } },
@@ -66,8 +69,16 @@ protected:
             chooser.cmbSelect.add_item(item);
         chooser.cmbSelect.set_text(text);
         chooser.show();
+        set_locked(chooser, true);
+    }
+
+    // The chooser's list, its buttons and the chooser itself disabled, or
+    // enabled again.
+    template<typename Chooser>
+    static void set_locked(Chooser& chooser, bool locked)
+    {
         for (ui::Control* c : std::initializer_list<ui::Control*> { &chooser.cmbSelect, &chooser.btnStar, &chooser.btnCancel, &chooser })
-            c->set_enabled(false);
+            c->set_enabled(!locked);
     }
 
     template<typename Chooser>
@@ -241,7 +252,7 @@ TEST_F(RosterPopupTest, TheRosterButtonOpensTheToolsOverADisabledRoster)
         EXPECT_EQ(frmTools().left(), 3100);
         EXPECT_EQ(frmTools().top(), 465);
         EXPECT_FALSE(frmRoster().is_enabled());
-        frmTools().hide();
+        driver.click(frmTools().picExit, ui::LeftButton, 0, ui::Point { 300, 30 });
     }
 }
 
@@ -267,12 +278,21 @@ TEST_F(RosterPopupTest, DoneHandsBackToTheChooser)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        set_waiting(frmTeamRoster(), old, "Old One");
-        set_waiting(frmSide(), old, "Old One");
         if (c.mode == 3)
             load(3, "", "", "Al");
         else
             load(c.mode, "Alpha League", "Hawks");
+        // A list and text unlike any the file gives, so that a refill shows;
+        // no user path leaves a chooser listing names the file never held.
+        // The other chooser locked too, so that a Done that gave it back
+        // would show; the lock is taken off again below.
+        if (c.side) {
+            set_waiting(frmSide(), old, "Old One");
+            set_locked(frmTeamRoster(), true);
+        } else {
+            set_waiting(frmTeamRoster(), old, "Old One");
+            set_locked(frmSide(), true);
+        }
 
         if (c.caption)
             driver.click(frmRoster().lblDone);
@@ -291,9 +311,10 @@ TEST_F(RosterPopupTest, DoneHandsBackToTheChooser)
             EXPECT_EQ(list_of(frmTeamRoster().cmbSelect), c.list);
             EXPECT_EQ(frmTeamRoster().cmbSelect.text(), c.text);
         }
-        frmTeamRoster().hide();
-        frmSide().hide();
-        app.run_posted(); // the panels they uncover repaint before the next load
+        if (c.side)
+            set_locked(frmTeamRoster(), false);
+        else
+            set_locked(frmSide(), false);
     }
 }
 

@@ -22,10 +22,12 @@
 #include "platform/ui/Host.h"
 #include "tests/support/Fixture.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ui {
+class ComboBox;
 class Grid;
 }
 
@@ -58,6 +60,31 @@ protected:
     void restart();
     // A new run from the splash on a fresh file of these rows.
     void restart(const Tables& tables);
+
+    // A press and release on the badge of mode 1 to 4, then the fade's ten
+    // ticks: the tool panel stands in the mode panel's place.
+    void choose_mode(int mode, int button = ui::LeftButton);
+    // A press and release on the list entry `name` of a simple combo box.
+    void pick(ui::ComboBox& box, const std::string& name);
+    // The middle of the list entry `name` of a simple combo box; a failure of
+    // the test and nothing when the list does not show it.
+    static std::optional<ui::Point> entry_point(const ui::ComboBox& box, const std::string& name);
+
+    // The mode panel on view again, reached as the user reaches it from a
+    // roster or the leaders on view: their Done caption, the chooser's
+    // Cancel, the tool panel's Back. A failure of the test when a panel on
+    // the way is locked.
+    void back_to_mode_panel();
+
+    // The roster of `mode` opened as the user opens it, on the main window
+    // as it stands: the mode's badge, the tool panel's Load, `name` picked in
+    // the chooser and its Load button, then (league-building and Coach modes)
+    // `second` picked in the team chooser and its Load button. `name` is the
+    // league (1), the coach team (2) or the player (3); `second` the team (1)
+    // or the league (2). A roster or the leaders already on view are left
+    // first by back_to_mode_panel. The roster window is then on view with the mode's fill, and the
+    // chooser that opened it waits beside it, locked.
+    void open_roster(int mode, const std::string& name, const std::string& second = {});
 
     ui::NullHost host;
     ui::Application app { host };

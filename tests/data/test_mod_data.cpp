@@ -1,10 +1,22 @@
 #include "data/modData.h"
+#include "leaders/FrmAccolade.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ImageList.h"
+#include "roster/FrmRoster.h"
+#include "shell/Forms.h"
+#include "shell/FrmBrevolt.h"
+#include "shell/FrmMode.h"
+#include "shell/FrmSelect.h"
+#include "shell/FrmSide.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 namespace {
 
 using namespace pk;
+using pktest::Names;
 
 class ModDataTest : public pktest::Fixture {
 protected:
@@ -42,38 +54,6 @@ protected:
         return out;
     }
 };
-
-TEST_F(ModDataTest, ResetPutsEveryVariableBackToItsStartValue)
-{
-    gMode = 4;
-    gTool = 3;
-    gTableName = "COACH";
-    gLeagueName = gTeamName = gPlayerName = gTeamAbbrev = "x";
-    gSortColumn = gAccoladeSortColumn = "HITS";
-    gSortOrder = "ASC";
-    gEditExisting = gRow = gCol = gRateTmp = gGameMinimum = 7;
-    for (std::int16_t* minimum : { &gMinAVG, &gMinSLG, &gMinOBP, &gMinAB, &gMinR, &gMinH, &gMin2B, &gMin3B, &gMinHR, &gMinRBI, &gMinSO, &gMinBB, &gMinSB })
-        *minimum = 5;
-    gFadeLeague = gFadeCoach = gFadePlayer = gFadeAccolade = 1;
-    OPENLISTS();
-    gTableName = "BREVOLT";
-    OPENTABLE();
-    gTeamName = "Hawks";
-    gLeagueName = "North League";
-    OPENTEAMLEAGUES();
-    OPENLEAGUETEAMS();
-    rsAccolade = rsTable;
-
-    reset_program_state();
-
-    for (std::int16_t v : { gMode, gTool, gEditExisting, gRow, gCol, gRateTmp, gGameMinimum, gMinAVG, gMinSLG, gMinOBP, gMinAB, gMinR, gMinH, gMin2B, gMin3B, gMinHR, gMinRBI, gMinSO, gMinBB, gMinSB, gFadeLeague, gFadeCoach, gFadePlayer, gFadeAccolade })
-        EXPECT_EQ(v, 0);
-    for (const std::string& v : { gTableName, gLeagueName, gTeamName, gPlayerName, gSortColumn, gAccoladeSortColumn, gSortOrder, gTeamAbbrev })
-        EXPECT_EQ(v, "");
-    EXPECT_EQ(gDb, nullptr);
-    for (const auto& rs : { rsTable, rsPlayerNames, rsCoachTeams, rsLeagueNames, rsLeagueTeams, rsTeamLeagues, rsAccolade })
-        EXPECT_EQ(rs, nullptr);
-}
 
 TEST_F(ModDataTest, OpenListsReadsTheThreeDistinctLists)
 {
@@ -171,6 +151,96 @@ TEST_F(ModDataTest, MissingFileOrTableGoesBackToTheCaller)
     std::filesystem::remove(database_path());
     EXPECT_THROW(OPENLISTS(), db::Error);
     EXPECT_FALSE(std::filesystem::exists(database_path()));
+}
+
+// A run of the program after the reset that ends the run before: what the
+// user then sees on one road (the mode panel, a roster, the leaders with
+// their minimum strip) is what a fresh start shows, whatever the run before
+// left behind.
+class ProgramResetTest : public pktest::ProgramFixture {
+protected:
+    // AVG SLG OBP AB RUNS HITS DOUBLE TRIPLE HOMERUN ...
+    static sample::Tables tables()
+    {
+        return { .brevolt = {
+                     { "Alpha League", "Hawks", "Al Abbott", { 300, 400, 350, 10, 1, 3, 0, 0, 1 } },
+                     { "Alpha League", "Hawks", "Bo Baker", { 450, 450, 450, 20, 3, 9 } },
+                     { "Alpha League", "Owls", "Cy Cole", { 100, 900, 100, 4, 0, 0, 0, 0, 2 } },
+                 } };
+    }
+
+    // The leaders of `league`, from the mode panel on: the Accolade badge,
+    // the tool panel's Load, the league picked and the chooser's Load.
+    void open_leaders(const std::string& league)
+    {
+        choose_mode(4);
+        driver.click(frmSelect().picTool1);
+        app.run_posted();
+        pick(frmSide().cmbSelect, league);
+        driver.click(frmSide().btnStar);
+        app.run_posted();
+    }
+
+    // The road, from the mode panel on.
+    Names what_a_road_shows()
+    {
+        Names seen;
+        const ui::ImageList& pearls = frmBrevolt().imgListPearl;
+        for (int m = 0; m < 4; ++m) {
+            ui::PictureBox& badge = *frmMode().badge(m).picture;
+            seen.push_back(badge.is_visible() && badge.picture() == pearls.picture(1 + 9 * m) ? "badge" : "faded badge");
+        }
+
+        open_roster(1, "Alpha League", "Hawks");
+        const FrmRoster& roster = frmRoster();
+        for (int row = 0; row < 3; ++row)
+            seen.push_back(roster.grdRoster.cell(row, 1));
+        seen.push_back(roster.lblHelp.caption());
+
+        back_to_mode_panel();
+        open_leaders("Alpha League");
+        const ui::Grid& leaders = frmAccolade().grdAccolade;
+        for (int row = 0; row < 4; ++row)
+            seen.push_back(leaders.cell(row, 1));
+        for (const ui::Label* minimum : frmAccolade().strip.minimums)
+            seen.push_back(minimum->caption());
+        back_to_mode_panel();
+        return seen;
+    }
+
+    // A run that leaves what it can behind: the roster ordered by home runs
+    // worst first, the leaders' minimum at bats raised and their order by
+    // home runs worst first, and a badge pressed with its fade unfinished.
+    void leave_state_behind()
+    {
+        open_roster(1, "Alpha League", "Hawks");
+        driver.click(frmRoster().lblHR, ui::RightButton);
+        back_to_mode_panel();
+        open_leaders("Alpha League");
+        ASSERT_TRUE(frmAccolade().is_visible());
+        for (int i = 0; i < 2; ++i)
+            driver.click(*frmAccolade().strip.minimums[3], ui::LeftButton, ui::ShiftMask);
+        ASSERT_EQ(frmAccolade().strip.minimums[3]->caption(), "20");
+        back_to_mode_panel();
+        driver.press(*frmMode().badge(1).picture);
+        driver.release(*frmMode().badge(1).picture);
+        driver.advance(35);
+    }
+};
+
+TEST_F(ProgramResetTest, ANewRunShowsWhatAFreshStartShows)
+{
+    start_program(tables());
+    const Names fresh = what_a_road_shows();
+    // Best average first in the roster and the leaders, every player past
+    // minimums of 0.
+    EXPECT_EQ(fresh, (Names { "badge", "badge", "badge", "badge", "Bo Baker", "Al Abbott", "", "Select Player to update",
+                         "Bo Baker", "Al Abbott", "Cy Cole", "", ".000", ".000", ".000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0" }));
+
+    restart();
+    leave_state_behind();
+    restart();
+    EXPECT_EQ(what_a_road_shows(), fresh);
 }
 
 }

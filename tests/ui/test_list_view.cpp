@@ -1,16 +1,39 @@
-// Filling a sorted list with many entries at once gives the list that adding
-// them one by one gives: the same order, equal names in the order they came,
-// the selection on the same entry, and what a failed walk reached.
+// Where a sorted list stands a new entry, and filling it with many entries at
+// once gives the list that adding them one by one gives: the same order,
+// equal names in the order they came, the selection on the same entry, and
+// what a failed walk reached.
 
 #include "tests/ui/UiFixture.h"
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ListView.h"
 
 #include <stdexcept>
 
 namespace uitest {
 namespace {
+
+TEST(SortedInsertTest, AlphabeticalWithoutRegardToCaseAfterEqualEntries)
+{
+    struct Case {
+        std::vector<std::string> items;
+        std::string item;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        { {}, "Hawks", 0 },
+        { { "alpha", "Charlie" }, "Bravo", 1 },
+        { { "alpha", "Charlie" }, "bravo", 1 },
+        { { "Alpha", "Bravo" }, "aLPHA", 1 },
+        { { "Alpha", "Bravo" }, "zulu", 2 },
+        { { "Alpha", "Bravo" }, "", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(ui::sorted_insert_position(c.items, c.item), c.at);
+    }
+}
 
 class SortedFillTest : public UiFixture {
 protected:

@@ -1,10 +1,9 @@
-// The simple combo box and the list box: sorting, picking by press and by
-// key, DblClick on an entry, and the text part's edit.
+// The simple combo box: sorting, picking by press and by key, DblClick on an
+// entry, the text part's edit and the scroll bar of a long list.
 
 #include "tests/ui/UiFixture.h"
 
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/ListBox.h"
 
 #include <stdexcept>
 
@@ -33,27 +32,6 @@ protected:
     ui::Form& panel { make_panel("frmSide", 105, 1725, 2850, 4125) };
     ui::ComboBox& cmbSelect { panel.add<ui::ComboBox>("cmbSelect") };
 };
-
-TEST(SortedInsertTest, AlphabeticalWithoutRegardToCaseAfterEqualEntries)
-{
-    struct Case {
-        std::vector<std::string> items;
-        std::string item;
-        std::size_t at;
-    };
-    const Case cases[] = {
-        { {}, "Hawks", 0 },
-        { { "alpha", "Charlie" }, "Bravo", 1 },
-        { { "alpha", "Charlie" }, "bravo", 1 },
-        { { "Alpha", "Bravo" }, "aLPHA", 1 },
-        { { "Alpha", "Bravo" }, "zulu", 2 },
-        { { "Alpha", "Bravo" }, "", 0 },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        EXPECT_EQ(ui::sorted_insert_position(c.items, c.item), c.at);
-    }
-}
 
 TEST_F(ComboTest, KeepsItsListSortedAndItsSelectionOnTheSameEntry)
 {
@@ -128,21 +106,6 @@ TEST_F(ComboTest, ALongListScrollsWithItsBar)
     EXPECT_EQ(cmbSelect.list_index(), -1);
     driver.click(cmbSelect, ui::LeftButton, 0, on_item(0));
     EXPECT_EQ(cmbSelect.text(), "Team 101");
-}
-
-TEST_F(UiFixture, ListBoxPicksByPressAndText)
-{
-    ui::Form& panel = make_panel("frmList");
-    auto& lstTeams = panel.add<ui::ListBox>("lstTeams");
-    lstTeams.set_bounds(0, 0, 1500, 1200);
-    panel.show();
-    app.run_posted();
-    for (const char* team : { "owls", "Hawks", "falcons" })
-        lstTeams.add_item(team);
-    EXPECT_EQ(lstTeams.text(), "");
-    driver.click(lstTeams, ui::LeftButton, 0, ui::Point { 200, 30 + lstTeams.item_height() / 2 });
-    EXPECT_EQ(lstTeams.list_index(), 0);
-    EXPECT_EQ(lstTeams.text(), "falcons");
 }
 
 }

@@ -1,8 +1,7 @@
 // The texts the fills write: FormatRate, entry numbers, team abbreviations,
-// and the team rates' exact whole thousandths and SLG text.
+// upper-cased titles, and the team rates' exact whole thousandths.
 
 #include "data/Texts.h"
-#include "roster/RosterFills.h"
 
 #include <gtest/gtest.h>
 
@@ -136,33 +135,6 @@ TEST(TeamRates, WholeThousandthsAreExactAndCut)
     };
     for (const Case& c : cases)
         EXPECT_EQ(whole_thousandths(c.numerator, c.denominator), c.thousandths) << c.numerator << "/" << c.denominator;
-}
-
-TEST(TeamRates, SluggingTextAtOneOrMore)
-{
-    struct Case {
-        std::int64_t total_bases;
-        std::int64_t at_bats;
-        const char* text;
-    };
-    const Case cases[] {
-        { 5, 4, "1.25" },
-        { 2469, 2000, "1.234" },
-        { 30, 10, "3" },
-        { 10, 10, "1" },
-        { 10, 3, "3.333" },
-        { 100, 8, "12.5" },
-        { 100, 7, "14.28" },
-        { 2000, 1999, "1.000" }, // 1.0005: cut after five characters
-        { 2469, 2, "1234." },    // 1234.5: the point is the fifth character
-        { 24691, 2, "12345" },
-        // Below 1: FormatRate of the whole thousandths.
-        { 6, 10, ".600" },
-        { 5, 100, ".050" },
-        { 0, 10, ".000" },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(team_slg_text(c.total_bases, c.at_bats), c.text) << c.total_bases << "/" << c.at_bats;
 }
 
 }

@@ -86,6 +86,8 @@ TEST_F(RosterWindowTest, HeaderPressAndReleaseOrdersByItsColumn)
         ui::Label& header = c.header();
         SCOPED_TRACE(header.name() + " button " + std::to_string(c.button));
         FrmRoster& roster = frmRoster();
+        // An order no load or header writes, so that a press that leaves the
+        // order alone shows.
         gSortColumn = "AVG";
         gSortOrder = "XX";
         roster.lblHelp.set_caption("before");
@@ -113,7 +115,6 @@ TEST_F(RosterWindowTest, HighlightAndHelpLineOutlastANewLoad)
     driver.click(frmRoster().lblHR);
     EXPECT_EQ(column(1), (Names { "Cy", "Al", "Bo" }));
 
-    frmRoster().hide();
     load(1, "Alpha League", "Hawks");
 
     EXPECT_EQ(column(1), (Names { "Bo", "Al", "Cy" }));
@@ -131,7 +132,6 @@ TEST_F(RosterWindowTest, AMessageOfOneRosterDoesNotStayOnTheNext)
             driver.click(frmRoster().lblHR);
         const std::string idle = frmRoster().lblHelp.caption();
         frmRoster().lblHelp.set_caption("Nothing was removed: that entry is of another league");
-        frmRoster().hide();
         load(1, "Alpha League", "Hawks");
         EXPECT_EQ(frmRoster().lblHelp.caption(), idle);
         EXPECT_EQ(idle, ordered ? "Ordered by Home Runs, best to worst..." : "Select Player to update");
@@ -177,6 +177,9 @@ TEST_F(RosterWindowTest, ActivationWritesTheCaptionsOfTheMode)
         for (ui::Label* label : { &roster.lblHeader, &roster.lblTTotals, &roster.lblUPlayer })
             label->set_caption("before");
         roster.grdRoster.set_fore_colour(ui::colour::MidGrey);
+        // The activation alone, in every mode (the Accolade mode included,
+        // where no chooser opens the roster): the names set as a load sets
+        // them, with no fill after.
         gMode = static_cast<std::int16_t>(c.mode);
         gLeagueName = "Harbor League";
         gTeamName = "Night Owls";

@@ -130,7 +130,9 @@ TEST_F(PlayerWritesTest, DefaultsOfDoneAndAnother)
 TEST_F(PlayerWritesTest, AnotherTwiceThenDoneWithTheSameName)
 {
     load(1, "Alpha League", "Hawks");
-    gSortOrder = "ASC";
+    // Worst first, as the right button on the AVG header orders it.
+    driver.click(frmRoster().lblAVG, ui::RightButton);
+    ASSERT_EQ(gSortOrder, "ASC");
     open_for_adding();
     for (int i = 0; i < 2; ++i) {
         panel().txtName.set_text("Ann Arch");

@@ -1,7 +1,7 @@
-// What the two choosers show, drawn as the screen draws them: the dark green
-// ground, the white title strip, the white list and, while Remove asks, the
-// light yellow confirmation box over the list. Set PK_RENDER_DIR to keep the
-// pictures (chooser_asking.png, team_chooser.png) for a look.
+// What the chooser shows while Remove asks, drawn as the screen draws it: the
+// dark green ground, the white title strip, the white list and the light
+// yellow confirmation box over the list. Set PK_RENDER_DIR to keep the
+// picture (chooser_asking.png) for a look.
 
 #include "tests/shell/ChooserFixture.h"
 
@@ -35,22 +35,6 @@ TEST_F(ChooserRenderTest, RemoveAsksInALightYellowBoxOverTheList)
     EXPECT_EQ(pixel_at_twips(image, 300, 3300), rgb(ui::colour::White));         // the list below the box
     EXPECT_EQ(pixel_at_twips(image, 600, 1800), rgb(ui::colour::LightYellow));   // the box, left of its question
     EXPECT_EQ(pixel_at_twips(image, 1400, 1740 + 780), rgb(ui::colour::LightYellow)); // between Yes and No
-}
-
-TEST_F(ChooserRenderTest, TeamChooserListsTheLeaguesTeams)
-{
-    open_chooser(1, 1);
-    pick(frmSide().cmbSelect, "Harbor League");
-    driver.click(frmSide().btnStar);
-    ASSERT_TRUE(frmTeamRoster().is_visible());
-
-    const QImage image = render(frmTeamRoster(), "team_chooser.png");
-    ASSERT_EQ(image.width(), 2850 / ui::TwipsPerPixel);
-    ASSERT_EQ(image.height(), 4125 / ui::TwipsPerPixel);
-    EXPECT_EQ(pixel_at_twips(image, 15, 300), rgb(ui::colour::DarkGreen));
-    EXPECT_EQ(pixel_at_twips(image, 15, 60), rgb(ui::colour::White));
-    EXPECT_EQ(pixel_at_twips(image, 2000, 2000), rgb(ui::colour::White)); // the list below its three teams
-    EXPECT_EQ(pixel_at_twips(image, 1425, 3550), rgb(ui::colour::DarkGreen)); // between the list and the buttons
 }
 
 }

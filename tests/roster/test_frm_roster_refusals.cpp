@@ -26,11 +26,6 @@ protected:
                                { "Alpha League", "Hawks", "Bo", { 200, 200, 200, 10, 0, 2 } },
                            } });
         app.on_handler_error = report_failure;
-        FrmTeamRoster& chooser = frmTeamRoster();
-        chooser.cmbSelect.add_item("Hawks");
-        chooser.show();
-        for (ui::Control* c : std::initializer_list<ui::Control*> { &chooser.cmbSelect, &chooser.btnStar, &chooser.btnCancel, &chooser })
-            c->set_enabled(false);
         load(1, "Alpha League", "Hawks");
     }
 

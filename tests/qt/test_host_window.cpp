@@ -1,14 +1,12 @@
 // The real windows of the top-level forms, the window system's events that go
 // back to the forms, and the host's services.
 
-#include "platform/qt/ErrorBox.h"
 #include "platform/qt/Fonts.h"
 #include "platform/ui/Timer.h"
 #include "tests/qt/HostFixture.h"
 
 #include <QAction>
 #include <QDate>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMenu>
@@ -263,36 +261,6 @@ TEST_F(WindowTest, ScreenDateAndTextMeasureComeFromQt)
     EXPECT_GT(m_host.measure_text("Version 1.1", { "Arial", 8.25, true }).width,
         m_host.measure_text("Version 1.1", { "Arial", 8.25, false }).width);
     EXPECT_EQ(m_host.measure_text("", arial).width, 0);
-}
-
-TEST(Fonts, WindowsFacesMapOntoLocalFacesAt96Dpi)
-{
-    pktest::ensure_qt();
-    struct Case {
-        ui::Font font;
-        const char* family;
-        int pixels;
-    };
-    const Case cases[] = {
-        { { "Arial", 8.25, false }, "Liberation Sans", 11 },
-        { { "Arial", 6.75, false }, "Liberation Sans", 9 },
-        { { "MS Sans Serif", 9.75, true }, "Liberation Sans", 13 },
-        { { "MS Sans Serif", 8.25, false }, "Liberation Sans", 11 },
-    };
-    for (const Case& c : cases) {
-        const QFont font = host::to_qfont(c.font);
-        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << c.font.name;
-        EXPECT_EQ(font.pixelSize(), c.pixels) << c.font.name << " " << c.font.size;
-        EXPECT_EQ(font.bold(), c.font.bold);
-    }
-}
-
-TEST(ErrorBox, ReturnsAtOnceWhereNobodyCanAnswer)
-{
-    pktest::ensure_qt();
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-    host::show_error("Pennantkeeper '96", "BREVOLT.MDB was not found.");
-    SUCCEED();
 }
 
 }

@@ -161,7 +161,7 @@ TEST_F(RosterToolsTest, AddOpensThePlayerPanelInItsAddLayout)
         EXPECT_EQ(p.lblUAB.caption(), "12"); // the statistics strip stays as it was
         EXPECT_FALSE(frmRoster().is_enabled());
         EXPECT_EQ(frmRoster().grdRoster.fore_colour(), ui::colour::MidGrey);
-        p.hide();
+        driver.click(p.picBack);
         app.run_posted();
     }
 }
@@ -185,11 +185,13 @@ TEST_F(RosterToolsTest, ChangeGoesBackToTheChooser)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        open_tools(c.mode);
+        // A list unlike any the file gives, so that a refill shows; no user
+        // path leaves a chooser listing a name the file never held.
         for (ui::ComboBox* box : { &frmTeamRoster().cmbSelect, &frmSide().cmbSelect }) {
             box->clear();
             box->add_item("Old");
         }
-        open_tools(c.mode);
         frmAddPlayer().txtName.set_enabled(false);
         if (c.caption)
             driver.click(frmTools().lblT3);
@@ -208,8 +210,6 @@ TEST_F(RosterToolsTest, ChangeGoesBackToTheChooser)
         EXPECT_TRUE(chooser.is_enabled());
         EXPECT_TRUE(list.is_enabled());
         EXPECT_EQ(list_of(list), c.list);
-        chooser.hide();
-        app.run_posted();
     }
 }
 
