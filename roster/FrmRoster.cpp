@@ -3,6 +3,7 @@
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/ScopeGuard.h"
 #include "resources/Pictures.h"
 #include "roster/RosterFills.h"
 #include "shell/Forms.h"
@@ -312,12 +313,14 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
         if (order.button != button)
             continue;
         gSortOrder = order.direction;
-        try {
+        {
+            // The fill puts both back itself when it ends as it should.
+            ui::ScopeGuard restore { [this] {
+                grdRoster.show();
+                set_mouse_pointer(ui::MousePointer::Arrow);
+            } };
             fill_roster_of_mode();
-        } catch (...) {
-            grdRoster.show();
-            set_mouse_pointer(ui::MousePointer::Arrow);
-            throw;
+            restore.dismiss();
         }
         m_idleHelp = "Ordered by " + std::string(row.ordering_name) + order.words;
         lblHelp.set_caption(m_idleHelp);

@@ -2,6 +2,7 @@
 
 #include "data/modData.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ScopeGuard.h"
 #include "player/FrmAddPlayer.h"
 #include "resources/Pictures.h"
 #include "roster/ChooserReturn.h"
@@ -171,34 +172,29 @@ void FrmTools::change_picture_click()
 {
     leave_roster();
     FrmRoster& roster = frmRoster();
-    try {
-        switch (gMode) {
-        case 1:
-            enable_chooser(frmTeamRoster());
-            frmTeamRoster().show();
-            OPENLEAGUETEAMS();
-            refill_list(frmTeamRoster().cmbSelect, *rsLeagueTeams);
-            break;
-        case 2:
-            enable_chooser(frmTeamRoster());
-            frmTeamRoster().show();
-            OPENTEAMLEAGUES();
-            refill_list(frmTeamRoster().cmbSelect, *rsTeamLeagues);
-            break;
-        case 3:
-            enable_chooser(frmSide());
-            frmSide().show();
-            OPENPLAYERS();
-            refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
-            break;
-        default:
-            break;
-        }
-    } catch (...) {
-        roster.hide();
-        throw;
+    const ui::ScopeGuard roster_hidden { [&roster] { roster.hide(); } };
+    switch (gMode) {
+    case 1:
+        enable_chooser(frmTeamRoster());
+        frmTeamRoster().show();
+        OPENLEAGUETEAMS();
+        refill_list(frmTeamRoster().cmbSelect, *rsLeagueTeams);
+        break;
+    case 2:
+        enable_chooser(frmTeamRoster());
+        frmTeamRoster().show();
+        OPENTEAMLEAGUES();
+        refill_list(frmTeamRoster().cmbSelect, *rsTeamLeagues);
+        break;
+    case 3:
+        enable_chooser(frmSide());
+        frmSide().show();
+        OPENPLAYERS();
+        refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
+        break;
+    default:
+        break;
     }
-    roster.hide();
 }
 
 // Back to the chooser with the list it had before the roster opened.

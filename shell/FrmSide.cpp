@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScopeGuard.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
 #include "shell/ChooserLayout.h"
@@ -91,23 +92,6 @@ bool remove_every_row_of(db::Database& file, const Deletion& deletion, const std
     return true;
 }
 
-// The hourglass over the panel while an action runs; the arrow again however
-// the action ends, a failure that escapes it included.
-class BusyPointer {
-public:
-    explicit BusyPointer(ui::Control& panel)
-        : m_panel { panel }
-    {
-        m_panel.set_mouse_pointer(ui::MousePointer::Hourglass);
-    }
-    ~BusyPointer() { m_panel.set_mouse_pointer(ui::MousePointer::Arrow); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    ui::Control& m_panel;
-};
-
 }
 
 FrmSide& frmSide()
@@ -182,7 +166,10 @@ void FrmSide::action()
         { 4, 0, &FrmSide::load_accolade },
     };
 
-    BusyPointer busy { *this };
+    // The hourglass while the action runs; the arrow again however it ends,
+    // a failure that escapes it included.
+    set_mouse_pointer(ui::MousePointer::Hourglass);
+    const ui::ScopeGuard arrow { [this] { set_mouse_pointer(ui::MousePointer::Arrow); } };
     FrmRoster& roster = frmRoster();
     roster.lblTAVG.set_caption(".000");
     roster.lblTOBP.set_caption(".000");

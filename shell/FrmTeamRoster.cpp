@@ -1,6 +1,7 @@
 #include "shell/FrmTeamRoster.h"
 
 #include "data/modData.h"
+#include "platform/ui/ScopeGuard.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
 #include "shell/ChooserLayout.h"
@@ -10,35 +11,6 @@
 #include "shell/FrmSide.h"
 
 namespace pk {
-
-namespace {
-
-// While a roster loads: the hourglass over this panel and the roster grid out
-// of sight. However the load ends, a fill that fails included, the grid is
-// shown again and the pointer is the arrow.
-class RosterLoading {
-public:
-    RosterLoading(ui::Control& panel, ui::Control& grid)
-        : m_panel { panel }
-        , m_grid { grid }
-    {
-        m_panel.set_mouse_pointer(ui::MousePointer::Hourglass);
-        m_grid.hide();
-    }
-    ~RosterLoading()
-    {
-        m_grid.show();
-        m_panel.set_mouse_pointer(ui::MousePointer::Arrow);
-    }
-    RosterLoading(const RosterLoading&) = delete;
-    RosterLoading& operator=(const RosterLoading&) = delete;
-
-private:
-    ui::Control& m_panel;
-    ui::Control& m_grid;
-};
-
-}
 
 FrmTeamRoster& frmTeamRoster()
 {
@@ -68,7 +40,15 @@ FrmTeamRoster::FrmTeamRoster()
 void FrmTeamRoster::load()
 {
     FrmRoster& roster = frmRoster();
-    RosterLoading loading { *this, roster.grdRoster };
+    // The hourglass and the roster grid out of sight while the roster loads.
+    // However the load ends, a fill that fails included, the grid is shown
+    // again and the pointer is the arrow.
+    set_mouse_pointer(ui::MousePointer::Hourglass);
+    roster.grdRoster.hide();
+    const ui::ScopeGuard loaded { [this, &roster] {
+        roster.grdRoster.show();
+        set_mouse_pointer(ui::MousePointer::Arrow);
+    } };
     cmbSelect.set_enabled(false);
     btnStar.set_enabled(false);
     btnCancel.set_enabled(false);
