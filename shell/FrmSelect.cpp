@@ -9,6 +9,7 @@
 #include "shell/FrmSide.h"
 #include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
+#include "shell/ListWalk.h"
 
 #include <iterator>
 #include <memory>
@@ -96,17 +97,8 @@ const ui::Font kTipFont { "Arial", 6.75, false };
 // name; every row is visited once. A list never opened adds nothing.
 void walk_list(db::Recordset* list, const char* left_out)
 {
-    if (!list)
-        return;
-    ui::SortedFill names(frmSide().cmbSelect);
-    list->move_first();
-    const int rows = list->record_count();
-    for (int i = 0; i < rows; ++i) {
-        std::string name = list->text(0);
-        if (!name.empty() && (!left_out || name != left_out))
-            names.add(std::move(name));
-        list->move_next();
-    }
+    if (list)
+        add_every_name(*list, frmSide().cmbSelect, left_out ? left_out : "", EmptyNames::LeftOut);
 }
 
 // The chooser's title, button caption and prompt.
