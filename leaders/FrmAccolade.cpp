@@ -4,6 +4,7 @@
 #include "leaders/LeadersFill.h"
 #include "platform/ui/ScopeGuard.h"
 #include "resources/Pictures.h"
+#include "shell/ChooserLock.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSide.h"
@@ -259,11 +260,7 @@ void FrmAccolade::header_mouse_up(std::size_t index, int button)
 void FrmAccolade::done_click()
 {
     hide();
-    FrmSide& side = frmSide();
-    side.btnStar.set_enabled(true);
-    side.btnCancel.set_enabled(true);
-    side.cmbSelect.set_enabled(true);
-    side.set_enabled(true);
+    set_chooser_use(frmSide(), ChooserUse::Usable, PanelToo::Yes);
 }
 
 void FrmAccolade::done_hover()

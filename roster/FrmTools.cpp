@@ -8,6 +8,7 @@
 #include "roster/ChooserReturn.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
+#include "shell/ChooserLock.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSide.h"
@@ -175,19 +176,19 @@ void FrmTools::change_picture_click()
     const ui::ScopeGuard roster_hidden { [&roster] { roster.hide(); } };
     switch (gMode) {
     case 1:
-        enable_chooser(frmTeamRoster());
+        set_chooser_use(frmTeamRoster(), ChooserUse::Usable, PanelToo::Yes);
         frmTeamRoster().show();
         OPENLEAGUETEAMS();
         refill_list(frmTeamRoster().cmbSelect, *rsLeagueTeams);
         break;
     case 2:
-        enable_chooser(frmTeamRoster());
+        set_chooser_use(frmTeamRoster(), ChooserUse::Usable, PanelToo::Yes);
         frmTeamRoster().show();
         OPENTEAMLEAGUES();
         refill_list(frmTeamRoster().cmbSelect, *rsTeamLeagues);
         break;
     case 3:
-        enable_chooser(frmSide());
+        set_chooser_use(frmSide(), ChooserUse::Usable, PanelToo::Yes);
         frmSide().show();
         OPENPLAYERS();
         refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
@@ -202,10 +203,10 @@ void FrmTools::change_caption_click()
 {
     leave_roster();
     if (gMode == 1 || gMode == 2) {
-        enable_chooser(frmTeamRoster());
+        set_chooser_use(frmTeamRoster(), ChooserUse::Usable, PanelToo::Yes);
         frmTeamRoster().show();
     } else if (gMode == 3) {
-        enable_chooser(frmSide());
+        set_chooser_use(frmSide(), ChooserUse::Usable, PanelToo::Yes);
         frmSide().show();
     }
     frmRoster().hide();

@@ -4,6 +4,7 @@
 #include "platform/ui/ImageList.h"
 #include "roster/ChooserReturn.h"
 #include "roster/FrmTools.h"
+#include "shell/ChooserLock.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSide.h"
@@ -116,15 +117,15 @@ void FrmRoster::picDone_click()
     hide();
     switch (gMode) {
     case 1:
-        enable_chooser(frmTeamRoster());
+        set_chooser_use(frmTeamRoster(), ChooserUse::Usable, PanelToo::Yes);
         OPENLEAGUETEAMS();
         refill_list(frmTeamRoster().cmbSelect, *rsLeagueTeams);
         break;
     case 2:
-        enable_chooser(frmTeamRoster());
+        set_chooser_use(frmTeamRoster(), ChooserUse::Usable, PanelToo::Yes);
         break;
     case 3:
-        enable_chooser(frmSide());
+        set_chooser_use(frmSide(), ChooserUse::Usable, PanelToo::Yes);
         OPENPLAYERS();
         refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
         break;
@@ -138,9 +139,9 @@ void FrmRoster::lblDone_click()
 {
     hide();
     if (gMode == 1 || gMode == 2)
-        enable_chooser(frmTeamRoster());
+        set_chooser_use(frmTeamRoster(), ChooserUse::Usable, PanelToo::Yes);
     else if (gMode == 3)
-        enable_chooser(frmSide());
+        set_chooser_use(frmSide(), ChooserUse::Usable, PanelToo::Yes);
 }
 
 }

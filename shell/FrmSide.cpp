@@ -10,6 +10,7 @@
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
 #include "shell/ChooserLayout.h"
+#include "shell/ChooserLock.h"
 #include "shell/Failures.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
@@ -228,7 +229,7 @@ void FrmSide::hand_on_to_team_chooser(db::Recordset& list)
 // tools' Change give it back. LISTPLAYER refuses on its own.
 void FrmSide::load_player()
 {
-    set_choosing_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::No);
     frmTeamRoster().set_enabled(false);
     FrmRoster& roster = frmRoster();
     roster.set_enabled(true);
@@ -253,8 +254,7 @@ void FrmSide::load_accolade()
         return;
     }
     frmAccolade().show();
-    set_choosing_enabled(false);
-    set_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::Yes);
 }
 
 void FrmSide::remove_name()
@@ -265,7 +265,7 @@ void FrmSide::remove_name()
     }
     m_askedName = cmbSelect.text();
     picSure.show();
-    set_choosing_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::No);
 }
 
 void FrmSide::refuse()
@@ -277,7 +277,7 @@ void FrmSide::refuse()
 
 void FrmSide::btnYes_click()
 {
-    set_choosing_enabled(true);
+    set_chooser_use(*this, ChooserUse::Usable, PanelToo::No);
     switch (gMode) {
     case 1:
         DELPNK();
@@ -296,7 +296,7 @@ void FrmSide::btnYes_click()
 
 void FrmSide::btnNo_click()
 {
-    set_choosing_enabled(true);
+    set_chooser_use(*this, ChooserUse::Usable, PanelToo::No);
     picSure.hide();
 }
 
@@ -310,7 +310,7 @@ void FrmSide::btnCancel_click()
 // while it is on view.
 void FrmSide::picSure_paint()
 {
-    set_choosing_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::No);
 }
 
 // Left adds a game, right takes one away; the counter stops at the ends of
@@ -326,13 +326,6 @@ void FrmSide::lblSure_mouse_up(int button)
     }
     gGameMinimum = static_cast<std::int16_t>(next);
     lblSure.set_caption(std::to_string(gGameMinimum) + " game minimum");
-}
-
-void FrmSide::set_choosing_enabled(bool enabled)
-{
-    btnCancel.set_enabled(enabled);
-    btnStar.set_enabled(enabled);
-    cmbSelect.set_enabled(enabled);
 }
 
 void FrmSide::DELCOAC()

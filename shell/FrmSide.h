@@ -76,7 +76,6 @@ private:
     void btnCancel_click();
     void picSure_paint();
     void lblSure_mouse_up(int button);
-    void set_choosing_enabled(bool);
 
     // The name "Are you sure?" asked about: Yes deletes this one, whatever
     // the box shows by then.

@@ -5,6 +5,7 @@
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
 #include "shell/ChooserLayout.h"
+#include "shell/ChooserLock.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
@@ -49,10 +50,7 @@ void FrmTeamRoster::load()
         roster.grdRoster.show();
         set_mouse_pointer(ui::MousePointer::Arrow);
     } };
-    cmbSelect.set_enabled(false);
-    btnStar.set_enabled(false);
-    btnCancel.set_enabled(false);
-    set_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::Yes);
     roster.set_enabled(true);
     roster.show();
     switch (gMode) {
