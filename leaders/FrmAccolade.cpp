@@ -4,10 +4,9 @@
 #include "leaders/LeadersFill.h"
 #include "platform/ui/ScopeGuard.h"
 #include "resources/Pictures.h"
-#include "shell/ChooserLock.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
-#include "shell/FrmSide.h"
+#include "shell/ChooserReturn.h"
 #include "shell/PanelLook.h"
 
 #include <string>
@@ -260,7 +259,7 @@ void FrmAccolade::header_mouse_up(std::size_t index, int button)
 void FrmAccolade::done_click()
 {
     hide();
-    set_chooser_use(frmSide(), ChooserUse::Usable, PanelToo::Yes);
+    return_to_chooser(Refill::No, ShowChooser::No);
 }
 
 void FrmAccolade::done_hover()

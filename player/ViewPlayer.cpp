@@ -1,5 +1,6 @@
 #include "player/ViewPlayer.h"
 
+#include "data/Modes.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
@@ -53,13 +54,14 @@ void VIEWPLAYER()
 
     // The roster is given back on every way out but the panel shown.
     ui::ScopeGuard roster_back { [] { give_roster_back(); } };
+    const ModeRow* mode = roster_mode_row();
     const RosterLine* line = roster.chosen_line();
-    if (gMode < 1 || gMode > 3 || !line) {
+    if (!mode || !line) {
         ui::beep();
         return;
     }
     panel.viewDb = open_database();
-    rsTable = panel.viewDb->open_table(std::string(kRecordTables[gMode - 1]));
+    rsTable = panel.viewDb->open_table(std::string(mode->table));
     // The record of the line that was clicked, whichever other records
     // share its names; none when another program removed it or changed
     // it meanwhile.
@@ -68,7 +70,7 @@ void VIEWPLAYER()
         return;
     }
 
-    if (gMode == 3) {
+    if (mode->entry == Entry::LeagueLine) {
         panel.txtName.set_text(rsTable->text(field::LEAGUENAME));
         panel.txtTeam.set_text(field_or(field::WORKPHONE, kLeftEmpty));
     } else {

@@ -1,5 +1,6 @@
 #include "shell/FrmTeamRoster.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
 #include "platform/ui/ScopeGuard.h"
 #include "roster/FrmRoster.h"
@@ -53,23 +54,22 @@ void FrmTeamRoster::load()
     set_chooser_use(*this, ChooserUse::Locked, PanelToo::Yes);
     roster.set_enabled(true);
     roster.show();
-    switch (gMode) {
-    case 1:
+    // League building lists the league's teams here, Coach the coach team's
+    // leagues; the coach team is the one named in the load chooser.
+    switch (current_mode()) {
+    case Mode::LeagueBuilding:
         gTeamName = cmbSelect.text();
-        gSortOrder = "DESC";
-        gSortColumn = "AVG";
-        LISTLEAGUE();
         break;
-    case 2:
+    case Mode::Coach:
         gLeagueName = cmbSelect.text();
         gTeamName = frmSide().cmbSelect.text();
-        gSortOrder = "DESC";
-        gSortColumn = "AVG";
-        LISTCOACH();
         break;
     default:
-        break;
+        return;
     }
+    gSortOrder = "DESC";
+    gSortColumn = "AVG";
+    fill_roster_of_mode();
 }
 
 void FrmTeamRoster::btnCancel_click()
