@@ -1,5 +1,7 @@
 #include "data/modData.h"
 
+#include "data/Modes.h"
+
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 
@@ -169,8 +171,10 @@ std::string column_fault(const std::vector<db::ColumnShape>& columns)
 void check_record_layout(db::Database& database)
 {
     std::string faults;
-    for (std::string_view name : kRecordTables) {
-        const std::string table(name);
+    for (const ModeRow& row : mode_rows()) {
+        if (row.fill == ModeFill::None)
+            continue;
+        const std::string table(row.table);
         const db::TableShape shape = db::describe_table(database, table);
         std::string fault;
         switch (shape.kind) {
@@ -216,8 +220,20 @@ std::shared_ptr<db::Database> open_database()
     return database;
 }
 
+namespace {
+
+void open_names(Mode mode)
+{
+    const ModeRow& row = *mode_row(mode);
+    *row.names = gDb->open_query(std::string(row.names_query));
+}
+
+}
+
 void OPENTABLE()
 {
+    if (!is_record_table(gTableName))
+        throw db::Error::misuse("\"" + gTableName + "\" is not a table of the program");
     gDb = open_database();
     rsTable = gDb->open_table(gTableName);
 }
@@ -225,7 +241,7 @@ void OPENTABLE()
 void OPENPLAYERS()
 {
     gDb = open_database();
-    rsPlayerNames = gDb->open_query("SELECT DISTINCT PLAYERNAME FROM PLAYER;");
+    open_names(Mode::Player);
 }
 
 void OPENTEAMLEAGUES()
@@ -243,9 +259,8 @@ void OPENLEAGUETEAMS()
 void OPENLISTS()
 {
     gDb = open_database();
-    rsPlayerNames = gDb->open_query("SELECT DISTINCT PLAYERNAME FROM PLAYER;");
-    rsCoachTeams = gDb->open_query("SELECT DISTINCT TEAMNAME FROM COACH;");
-    rsLeagueNames = gDb->open_query("SELECT DISTINCT LEAGUENAME FROM BREVOLT;");
+    for (Mode mode : { Mode::Player, Mode::Coach, Mode::LeagueBuilding })
+        open_names(mode);
 }
 
 }

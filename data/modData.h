@@ -59,10 +59,6 @@ inline constexpr std::array<std::string_view, field::WORKPHONE + 1> kFieldNames 
     "TRIPLE", "HOMERUN", "RBI", "SO", "BB", "SB", "ADDRESS", "HOMEPHONE", "WORKPHONE",
 };
 
-// The three tables of the file, each holding statistics records, in the
-// order of the modes that keep them: league building, Coach, Player.
-inline constexpr std::array<std::string_view, 3> kRecordTables { "BREVOLT", "COACH", "PLAYER" };
-
 // A file whose tables the program cannot work with: what() names each table
 // and what is wrong with it.
 class LayoutError : public db::Error {
@@ -77,7 +73,7 @@ public:
 // differ from kFieldNames in name or order would be misread without a word;
 // and a column whose declared type makes the engine store a value otherwise
 // than written would change it (a phone "0123" kept as 123, counts kept as
-// texts). Throws LayoutError naming each table of kRecordTables that is
+// texts). Throws LayoutError naming each table a mode keeps (data/Modes.h) that is
 // missing, is not an ordinary table (a view, WITHOUT ROWID), or lacks a
 // column, has one more, has one out of place, or declares a text field with
 // a type of other than text affinity or a count or rate with one of text or
@@ -99,7 +95,8 @@ void add_new_record(db::Recordset& rs);
 
 // ---- 2. Program-wide variables --------------------------------------------
 
-// Current mode: 0 none, 1 league building, 2 Coach, 3 Player, 4 Accolade.
+// Current mode: 0 none, 1 league building, 2 Coach, 3 Player, 4 Accolade
+// (data/Modes.h names them and holds what sets each apart).
 extern std::int16_t gMode;
 // Tool picked on the tool panel: 1 Load, 3 Remove.
 extern std::int16_t gTool;
@@ -173,7 +170,8 @@ void reset_program_state();
 // usable. Nothing is caught: a missing file, a file that is no database or a
 // query the engine refuses throws db::Error to the caller.
 
-// rsTable := the whole table gTableName.
+// rsTable := the whole table gTableName, which must be a table a mode keeps
+// (data/Modes.h); any other name throws db::Error before the file is opened.
 void OPENTABLE();
 // rsPlayerNames := the distinct players of PLAYER.
 void OPENPLAYERS();

@@ -2,10 +2,11 @@
 
 #include "data/modData.h"
 #include "leaders/LeadersFill.h"
+#include "platform/ui/ScopeGuard.h"
 #include "resources/Pictures.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
-#include "shell/FrmSide.h"
+#include "shell/ChooserReturn.h"
 #include "shell/PanelLook.h"
 
 #include <string>
@@ -71,23 +72,6 @@ ui::Picture button_face(int number)
 {
     return frmBrevolt().imgListPearl.picture(number);
 }
-
-// The arrow with hourglass over the view while a header's release runs, and
-// the arrow again however it ends.
-class QueryPointer {
-public:
-    explicit QueryPointer(ui::Form& view)
-        : m_view { view }
-    {
-        m_view.set_mouse_pointer(ui::MousePointer::ArrowHourglass);
-    }
-    ~QueryPointer() { m_view.set_mouse_pointer(ui::MousePointer::Arrow); }
-    QueryPointer(const QueryPointer&) = delete;
-    QueryPointer& operator=(const QueryPointer&) = delete;
-
-private:
-    ui::Form& m_view;
-};
 
 }
 
@@ -250,7 +234,10 @@ void FrmAccolade::header_mouse_down(std::size_t index)
 void FrmAccolade::header_mouse_up(std::size_t index, int button)
 {
     const HeaderRow& header = kHeaders[index];
-    const QueryPointer pointer { *this };
+    // The arrow with hourglass while the release runs, the arrow again
+    // however it ends.
+    set_mouse_pointer(ui::MousePointer::ArrowHourglass);
+    const ui::ScopeGuard arrow { [this] { set_mouse_pointer(ui::MousePointer::Arrow); } };
     if (!is_rate_header(header))
         lblHelp.set_caption(std::string(header.sentence));
     gAccoladeSortColumn = header.order_by;
@@ -272,11 +259,7 @@ void FrmAccolade::header_mouse_up(std::size_t index, int button)
 void FrmAccolade::done_click()
 {
     hide();
-    FrmSide& side = frmSide();
-    side.btnStar.set_enabled(true);
-    side.btnCancel.set_enabled(true);
-    side.cmbSelect.set_enabled(true);
-    side.set_enabled(true);
+    return_to_chooser(Refill::No, ShowChooser::No);
 }
 
 void FrmAccolade::done_hover()

@@ -6,6 +6,7 @@
 #include "platform/db/OrderBy.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/ScopeGuard.h"
 #include "shell/Forms.h"
 
 #include <algorithm>
@@ -15,22 +16,6 @@
 namespace pk {
 
 namespace {
-
-// Shows the grid again however the walk ends, so a failing row never leaves
-// the view without its grid.
-class GridShownAtEnd {
-public:
-    explicit GridShownAtEnd(ui::Grid& grid)
-        : m_grid { grid }
-    {
-    }
-    ~GridShownAtEnd() { m_grid.show(); }
-    GridShownAtEnd(const GridShownAtEnd&) = delete;
-    GridShownAtEnd& operator=(const GridShownAtEnd&) = delete;
-
-private:
-    ui::Grid& m_grid;
-};
 
 std::int16_t held_in_16_bits(int value)
 {
@@ -104,7 +89,9 @@ void LISTACCOLADE()
     CLRACCOLADE();
     gRow = 1;
     grid.hide();
-    const GridShownAtEnd shown_at_end { grid };
+    // However the walk ends: a failing row never leaves the view without its
+    // grid.
+    const ui::ScopeGuard shown_at_end { [&grid] { grid.show(); } };
 
     // The row counter is wider than gRow: a league may list more players than
     // 16 bits count.

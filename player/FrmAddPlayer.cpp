@@ -1,5 +1,6 @@
 #include "player/FrmAddPlayer.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
@@ -57,26 +58,18 @@ struct ModeLook {
 constexpr ModeLook kPlayerLook { "PERSONAL INFORMATION", "Player Name -", "Address - ", "Work Phone -", false };
 constexpr ModeLook kLeagueLook { "LEAGUE INFORMATION", "New League -", "Contact -", "Team Name -", true };
 
-// The table each mode writes and the refusal of a name the roster shows.
-struct ModeTable {
-    std::int16_t mode;
-    const char* table;
-    const char* duplicate;
-};
-
-constexpr ModeTable kModeTables[] {
-    { 1, "BREVOLT", "Player already exists..." },
-    { 2, "COACH", "Player already exists..." },
-    { 3, "PLAYER", "League already exists..." },
-};
-
-const ModeTable* mode_table()
+// The refusal of a name the roster shows, by what a roster line is.
+const char* duplicate_words(const ModeRow& mode)
 {
-    for (const ModeTable& row : kModeTables) {
-        if (row.mode == gMode)
-            return &row;
-    }
-    return nullptr;
+    return mode.entry == Entry::LeagueLine ? "League already exists..." : "Player already exists...";
+}
+
+// Whether the boxes hold a league line of the player on view (Player mode)
+// rather than a player of the team on view.
+bool holds_league_line()
+{
+    const ModeRow* mode = roster_mode_row();
+    return mode && mode->entry == Entry::LeagueLine;
 }
 
 // The faces of Done, Another and Back after a move over an area, by the
@@ -279,8 +272,9 @@ void FrmAddPlayer::form_activate()
         lblDone.set_caption("Done");
         txtName.set_focus();
     }
-    if (gMode == 1 || gMode == 2 || gMode == 3) {
-        const ModeLook& look = gMode == 3 ? kLeagueLook : kPlayerLook;
+    const ModeRow* mode = roster_mode_row();
+    if (mode) {
+        const ModeLook& look = mode->entry == Entry::LeagueLine ? kLeagueLook : kPlayerLook;
         lblHeader.set_caption(look.header);
         lblEnterName.set_caption(look.name_caption);
         lblAddress.set_caption(look.address_caption);
@@ -288,7 +282,7 @@ void FrmAddPlayer::form_activate()
         txtWork.set_visible(!look.team_box);
         txtTeam.set_visible(look.team_box);
     }
-    if (gMode == 1 || gMode == 2)
+    if (mode && mode->opened_from == Chooser::TeamChooser)
         frmTeamRoster().show();
 }
 
@@ -349,13 +343,13 @@ void FrmAddPlayer::done()
         frmRoster().set_enabled(true);
         return;
     }
-    const ModeTable* row = mode_table();
-    if (!row)
+    const ModeRow* mode = roster_mode_row();
+    if (!mode)
         return;
     CHKNAME();
     if (m_dupMark == "XIST") {
         ui::beep();
-        lblHelp.set_caption(row->duplicate);
+        lblHelp.set_caption(duplicate_words(*mode));
         txtName.set_text({});
         txtAddress.set_text({});
         m_dupMark = "X";
@@ -377,7 +371,7 @@ void FrmAddPlayer::another()
     if (txtName.text().empty()) {
         lblHelp.set_caption(kNoName);
         ui::beep();
-    } else if (mode_table()) {
+    } else if (roster_mode_row()) {
         add_record(false);
         gSortColumn = "AVG";
         fill_roster_of_mode();
@@ -392,7 +386,7 @@ void FrmAddPlayer::another()
 // the league and team on view and the player from the name box.
 void FrmAddPlayer::write_names(db::Recordset& rs) const
 {
-    if (gMode == 3) {
+    if (holds_league_line()) {
         rs.set_text(field::LEAGUENAME, txtName.text());
         rs.set_text(field::TEAMNAME, txtTeam.text());
         rs.set_text(field::PLAYERNAME, gPlayerName);
@@ -405,7 +399,7 @@ void FrmAddPlayer::write_names(db::Recordset& rs) const
 
 void FrmAddPlayer::add_record(bool by_done)
 {
-    gTableName = mode_table()->table;
+    gTableName = roster_mode_row()->table;
     OPENTABLE();
     db::Recordset& rs = *rsTable;
     add_new_record(rs);
@@ -414,7 +408,7 @@ void FrmAddPlayer::add_record(bool by_done)
         const std::string dash { kLeftEmpty };
         rs.set_text(field::ADDRESS, or_default(txtAddress, dash));
         rs.set_text(field::HOMEPHONE, or_default(txtHome, dash));
-        rs.set_text(field::WORKPHONE, or_default(gMode == 3 ? txtTeam : txtWork, dash));
+        rs.set_text(field::WORKPHONE, or_default(holds_league_line() ? txtTeam : txtWork, dash));
     } else {
         POPULATE();
     }
@@ -428,7 +422,7 @@ void FrmAddPlayer::POPULATE()
     const std::string no_phone { kNoPhone };
     rsTable->set_text(field::ADDRESS, or_default(txtAddress, unlisted));
     rsTable->set_text(field::HOMEPHONE, or_default(txtHome, no_phone));
-    if (gMode == 3)
+    if (holds_league_line())
         rsTable->set_text(field::WORKPHONE, or_default(txtTeam, unlisted));
     else
         rsTable->set_text(field::WORKPHONE, or_default(txtWork, no_phone));
@@ -459,10 +453,10 @@ void FrmAddPlayer::CHKNAME()
 // beneath shows the file as it stands.
 bool FrmAddPlayer::CRAZY()
 {
-    const ModeTable* row = mode_table();
-    if (!row)
+    const ModeRow* mode = roster_mode_row();
+    if (!mode)
         return true;
-    gTableName = row->table;
+    gTableName = mode->table;
     OPENTABLE();
     const RosterLine* line = frmRoster().chosen_line();
     {
@@ -478,7 +472,7 @@ bool FrmAddPlayer::CRAZY()
             return false;
         }
         rs.edit();
-        if (gMode == 3)
+        if (mode->entry == Entry::LeagueLine)
             write_names(rs);
         else
             rs.set_text(field::PLAYERNAME, txtName.text());

@@ -1,9 +1,11 @@
 #include "player/ViewPlayer.h"
 
+#include "data/Modes.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ScopeGuard.h"
 #include "player/FrmAddPlayer.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterLine.h"
@@ -50,42 +52,39 @@ void VIEWPLAYER()
 
     panel.chosenName = frmBrevolt().mnuMirtand.caption();
 
-    try {
-        const RosterLine* line = roster.chosen_line();
-        if (gMode < 1 || gMode > 3 || !line) {
-            ui::beep();
-            give_roster_back();
-            return;
-        }
-        panel.viewDb = open_database();
-        rsTable = panel.viewDb->open_table(std::string(kRecordTables[gMode - 1]));
-        // The record of the line that was clicked, whichever other records
-        // share its names; none when another program removed it or changed
-        // it meanwhile.
-        if (const LineRecord record = find_line_record(*rsTable, *line); record != LineRecord::Holds) {
-            show_refusal(roster.lblHelp, line_record_words(record));
-            give_roster_back();
-            return;
-        }
-
-        if (gMode == 3) {
-            panel.txtName.set_text(rsTable->text(field::LEAGUENAME));
-            panel.txtTeam.set_text(field_or(field::WORKPHONE, kLeftEmpty));
-        } else {
-            panel.txtName.set_text(rsTable->text(field::PLAYERNAME));
-            panel.txtWork.set_text(field_or(field::WORKPHONE, kNoPhone));
-        }
-        panel.txtAddress.set_text(field_or(field::ADDRESS, kLeftEmpty));
-        panel.txtHome.set_text(field_or(field::HOMEPHONE, kNoPhone));
-
-        SETSING();
-        SETAVG();
-        SETSLG();
-        SETOBP();
-    } catch (...) {
-        give_roster_back();
-        throw;
+    // The roster is given back on every way out but the panel shown.
+    ui::ScopeGuard roster_back { [] { give_roster_back(); } };
+    const ModeRow* mode = roster_mode_row();
+    const RosterLine* line = roster.chosen_line();
+    if (!mode || !line) {
+        ui::beep();
+        return;
     }
+    panel.viewDb = open_database();
+    rsTable = panel.viewDb->open_table(std::string(mode->table));
+    // The record of the line that was clicked, whichever other records
+    // share its names; none when another program removed it or changed
+    // it meanwhile.
+    if (const LineRecord record = find_line_record(*rsTable, *line); record != LineRecord::Holds) {
+        show_refusal(roster.lblHelp, line_record_words(record));
+        return;
+    }
+
+    if (mode->entry == Entry::LeagueLine) {
+        panel.txtName.set_text(rsTable->text(field::LEAGUENAME));
+        panel.txtTeam.set_text(field_or(field::WORKPHONE, kLeftEmpty));
+    } else {
+        panel.txtName.set_text(rsTable->text(field::PLAYERNAME));
+        panel.txtWork.set_text(field_or(field::WORKPHONE, kNoPhone));
+    }
+    panel.txtAddress.set_text(field_or(field::ADDRESS, kLeftEmpty));
+    panel.txtHome.set_text(field_or(field::HOMEPHONE, kNoPhone));
+
+    SETSING();
+    SETAVG();
+    SETSLG();
+    SETOBP();
+    roster_back.dismiss();
 
     panel.move(3065, 3685);
     panel.show();

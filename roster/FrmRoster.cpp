@@ -1,8 +1,10 @@
 #include "roster/FrmRoster.h"
 
+#include "data/Modes.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/ScopeGuard.h"
 #include "resources/Pictures.h"
 #include "roster/RosterFills.h"
 #include "shell/Forms.h"
@@ -47,16 +49,16 @@ enum class Title {
 };
 
 struct Activation {
-    std::int16_t mode;
+    Mode mode;
     Title title;
     const char* totals_caption;
     const char* name_caption;
 };
 
 constexpr Activation kActivations[] {
-    { 1, Title::Unchanged, "Team Totals", "Player 's Name" },
-    { 2, Title::TeamAndLeague, "Team Totals", "Player 's Name" },
-    { 3, Title::Player, "Career Totals", "League's Name" },
+    { Mode::LeagueBuilding, Title::Unchanged, "Team Totals", "Player 's Name" },
+    { Mode::Coach, Title::TeamAndLeague, "Team Totals", "Player 's Name" },
+    { Mode::Player, Title::Player, "Career Totals", "League's Name" },
 };
 
 }
@@ -247,15 +249,13 @@ void FrmRoster::form_activate()
         start_from_idle_texts();
         m_left = false;
     }
-    for (const Activation& row : kActivations) {
-        if (row.mode != gMode)
-            continue;
-        if (row.title == Title::TeamAndLeague)
+    if (const Activation* row = row_of_mode(kActivations)) {
+        if (row->title == Title::TeamAndLeague)
             lblHeader.set_caption(upper_cased(gTeamName + " - " + gLeagueName));
-        else if (row.title == Title::Player)
+        else if (row->title == Title::Player)
             lblHeader.set_caption(upper_cased(gPlayerName));
-        lblTTotals.set_caption(row.totals_caption);
-        lblUPlayer.set_caption(row.name_caption);
+        lblTTotals.set_caption(row->totals_caption);
+        lblUPlayer.set_caption(row->name_caption);
     }
     grdRoster.set_fore_colour(ui::colour::DarkGreen);
 }
@@ -312,12 +312,14 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
         if (order.button != button)
             continue;
         gSortOrder = order.direction;
-        try {
+        {
+            // The fill puts both back itself when it ends as it should.
+            ui::ScopeGuard restore { [this] {
+                grdRoster.show();
+                set_mouse_pointer(ui::MousePointer::Arrow);
+            } };
             fill_roster_of_mode();
-        } catch (...) {
-            grdRoster.show();
-            set_mouse_pointer(ui::MousePointer::Arrow);
-            throw;
+            restore.dismiss();
         }
         m_idleHelp = "Ordered by " + std::string(row.ordering_name) + order.words;
         lblHelp.set_caption(m_idleHelp);

@@ -1,16 +1,15 @@
 #include "roster/FrmTools.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
-#include "platform/db/Recordset.h"
+#include "platform/ui/ScopeGuard.h"
 #include "player/FrmAddPlayer.h"
 #include "resources/Pictures.h"
-#include "roster/ChooserReturn.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
+#include "shell/ChooserReturn.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
-#include "shell/FrmSide.h"
-#include "shell/FrmTeamRoster.h"
 
 #include <initializer_list>
 #include <utility>
@@ -28,15 +27,15 @@ constexpr int kBackLeftForAdd = 3150;
 
 // The captions of Add and Change, by mode.
 struct ToolCaptions {
-    std::int16_t mode;
+    Mode mode;
     const char* add;
     const char* change;
 };
 
 constexpr ToolCaptions kToolCaptions[] {
-    { 1, "Add Player", "Change Team" },
-    { 2, "Add Player", "Change League" },
-    { 3, "Add League", "Change Player" },
+    { Mode::LeagueBuilding, "Add Player", "Change Team" },
+    { Mode::Coach, "Add Player", "Change League" },
+    { Mode::Player, "Add League", "Change Player" },
 };
 
 }
@@ -101,11 +100,9 @@ FrmTools::FrmTools()
 
 void FrmTools::form_activate()
 {
-    for (const ToolCaptions& row : kToolCaptions) {
-        if (row.mode == gMode) {
-            lblT1.set_caption(row.add);
-            lblT3.set_caption(row.change);
-        }
+    if (const ToolCaptions* row = row_of_mode(kToolCaptions)) {
+        lblT1.set_caption(row->add);
+        lblT3.set_caption(row->change);
     }
 }
 
@@ -171,47 +168,17 @@ void FrmTools::change_picture_click()
 {
     leave_roster();
     FrmRoster& roster = frmRoster();
-    try {
-        switch (gMode) {
-        case 1:
-            enable_chooser(frmTeamRoster());
-            frmTeamRoster().show();
-            OPENLEAGUETEAMS();
-            refill_list(frmTeamRoster().cmbSelect, *rsLeagueTeams);
-            break;
-        case 2:
-            enable_chooser(frmTeamRoster());
-            frmTeamRoster().show();
-            OPENTEAMLEAGUES();
-            refill_list(frmTeamRoster().cmbSelect, *rsTeamLeagues);
-            break;
-        case 3:
-            enable_chooser(frmSide());
-            frmSide().show();
-            OPENPLAYERS();
-            refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
-            break;
-        default:
-            break;
-        }
-    } catch (...) {
-        roster.hide();
-        throw;
-    }
-    roster.hide();
+    const ui::ScopeGuard roster_hidden { [&roster] { roster.hide(); } };
+    if (roster_mode_row())
+        return_to_chooser(Refill::Yes, ShowChooser::Yes);
 }
 
 // Back to the chooser with the list it had before the roster opened.
 void FrmTools::change_caption_click()
 {
     leave_roster();
-    if (gMode == 1 || gMode == 2) {
-        enable_chooser(frmTeamRoster());
-        frmTeamRoster().show();
-    } else if (gMode == 3) {
-        enable_chooser(frmSide());
-        frmSide().show();
-    }
+    if (roster_mode_row())
+        return_to_chooser(Refill::No, ShowChooser::Yes);
     frmRoster().hide();
 }
 

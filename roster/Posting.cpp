@@ -1,5 +1,6 @@
 #include "roster/FrmRoster.h"
 
+#include "data/Modes.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/db/Recordset.h"
@@ -26,21 +27,6 @@ namespace pk {
 
 namespace {
 
-// What Yes works on in each mode: the table, the variable that takes the
-// chosen name and the fill that shows the result.
-struct Posting {
-    std::int16_t mode;
-    const char* table;
-    std::string* chosen;
-    void (*fill)();
-};
-
-const Posting kPostings[] {
-    { 1, "BREVOLT", &gPlayerName, &LISTLEAGUE },
-    { 2, "COACH", &gPlayerName, &LISTCOACH },
-    { 3, "PLAYER", &gLeagueName, &LISTPLAYER },
-};
-
 constexpr const char* kNothingPosted = ": nothing was posted";
 
 bool fits_16_bits(std::int64_t value)
@@ -60,14 +46,11 @@ void FrmRoster::wire_posting()
 // whatever names other records share with it; the roster comes back
 // refilled, ordered by AVG in the direction last chosen, and the window
 // idle. When that record is gone, or no longer holds what the line showed,
-// nothing is written and the help line says why.
+// nothing is written and the help line says why. The mode's row names the
+// table, the variable that takes the chosen name and the fill.
 void FrmRoster::btnYes_click()
 {
-    const Posting* posting = nullptr;
-    for (const Posting& row : kPostings) {
-        if (row.mode == gMode)
-            posting = &row;
-    }
+    const ModeRow* posting = roster_mode_row();
     if (!posting)
         return;
 
@@ -84,7 +67,7 @@ void FrmRoster::btnYes_click()
         refuse_posting(line_record_words(LineRecord::Gone) + kNothingPosted);
     gSortColumn = "AVG";
     try {
-        posting->fill();
+        fill_roster_of_mode();
     } catch (const std::exception& e) {
         if (!posted)
             throw;

@@ -1,5 +1,6 @@
 #include "roster/RemovePlayer.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -37,34 +38,30 @@ enum class Together {
 // collation may take letter case as equal, it may give more), with
 // `query_name` for its `?` where it has one.
 struct Removal {
-    std::int16_t mode;
-    const char* table;
+    Mode mode;
     Together together;
     bool other_leagues_shown;
     const char* scope_query;
     const std::string* query_name;
     std::array<int, 2> scope_field;
     std::array<const std::string*, 2> scope_value;
-    void (*fill)();
 };
 
 const Removal kRemovals[] {
-    { 1, "BREVOLT", Together::SameLeagueTeamAndName, true, "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE TEAMNAME = ?",
-        &gTeamName, { field::TEAMNAME, field::LEAGUENAME }, { &gTeamName, &gLeagueName }, &LISTLEAGUE },
-    { 2, "COACH", Together::SameLeagueTeamAndName, false, nullptr, nullptr, {}, {}, &LISTCOACH },
-    { 3, "PLAYER", Together::SameLeague, false, "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM PLAYER", nullptr,
-        { field::PLAYERNAME, field::PLAYERNAME }, { &gPlayerName, &gPlayerName }, &LISTPLAYER },
+    { Mode::LeagueBuilding, Together::SameLeagueTeamAndName, true, "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE TEAMNAME = ?",
+        &gTeamName, { field::TEAMNAME, field::LEAGUENAME }, { &gTeamName, &gLeagueName } },
+    { Mode::Coach, Together::SameLeagueTeamAndName, false, nullptr, nullptr, {}, {} },
+    { Mode::Player, Together::SameLeague, false, "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM PLAYER", nullptr,
+        { field::PLAYERNAME, field::PLAYERNAME }, { &gPlayerName, &gPlayerName } },
 };
 
 constexpr const char* kPlaceholder = "xxx";
 
+// The removal rule of gMode; the mode's row (data/Modes.h) names its table
+// and its fill.
 const Removal* removal_of_mode()
 {
-    for (const Removal& row : kRemovals) {
-        if (row.mode == gMode)
-            return &row;
-    }
-    return nullptr;
+    return roster_mode_row() ? row_of_mode(kRemovals) : nullptr;
 }
 
 bool go_together(const Removal& removal, const RosterLine& a, const RosterLine& b)
@@ -101,7 +98,8 @@ RemovalOutcome remove_line_entries(const RosterLine& picked, const std::vector<R
     if (removal->other_leagues_shown && picked.league() != gLeagueName)
         return RemovalOutcome::OtherLeague;
 
-    gTableName = removal->table;
+    const std::string table(mode_row()->table);
+    gTableName = table;
     OPENTABLE();
     db::Database& file = *rsTable->database();
     db::Transaction change(file);
@@ -122,7 +120,6 @@ RemovalOutcome remove_line_entries(const RosterLine& picked, const std::vector<R
             keys.push_back(line.key);
     }
 
-    const std::string table = removal->table;
     std::size_t removed = 0;
     for (std::int64_t key : keys)
         removed += static_cast<std::size_t>(file.execute("DELETE FROM " + table + " WHERE rowid = ?;", { key }));
@@ -166,7 +163,7 @@ void FrmRoster::mnuRplayer_click()
             continue;
         if (refusal.refill) {
             gSortColumn = "AVG";
-            removal->fill();
+            fill_roster_of_mode();
         }
         if (outcome == RemovalOutcome::KeepOne) {
             lblHelp.set_caption(refusal.words);
@@ -179,7 +176,7 @@ void FrmRoster::mnuRplayer_click()
 
     gSortColumn = "AVG";
     try {
-        removal->fill();
+        fill_roster_of_mode();
     } catch (const std::exception& e) {
         report_refill_failure(lblHelp, "The entry was removed.", e);
         return;

@@ -1,13 +1,11 @@
 #include "roster/FrmRoster.h"
 
-#include "data/modData.h"
+#include "data/Modes.h"
 #include "platform/ui/ImageList.h"
-#include "roster/ChooserReturn.h"
 #include "roster/FrmTools.h"
+#include "shell/ChooserReturn.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
-#include "shell/FrmSide.h"
-#include "shell/FrmTeamRoster.h"
 
 #include <functional>
 #include <initializer_list>
@@ -109,38 +107,19 @@ void FrmRoster::picTools_click()
 
 // Back to the chooser that opened the roster, which stayed visible and
 // disabled meanwhile: league building and Player mode list the names afresh.
-// The chooser is usable again even when its list cannot be read, so a file
-// the engine refuses never leaves the user without a way on.
 void FrmRoster::picDone_click()
 {
     hide();
-    switch (gMode) {
-    case 1:
-        enable_chooser(frmTeamRoster());
-        OPENLEAGUETEAMS();
-        refill_list(frmTeamRoster().cmbSelect, *rsLeagueTeams);
-        break;
-    case 2:
-        enable_chooser(frmTeamRoster());
-        break;
-    case 3:
-        enable_chooser(frmSide());
-        OPENPLAYERS();
-        refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
-        break;
-    default:
-        break;
-    }
+    if (const ModeRow* mode = roster_mode_row())
+        return_to_chooser(mode->done_refills ? Refill::Yes : Refill::No, ShowChooser::No);
 }
 
 // The same return without a refill: the chooser keeps its list and its text.
 void FrmRoster::lblDone_click()
 {
     hide();
-    if (gMode == 1 || gMode == 2)
-        enable_chooser(frmTeamRoster());
-    else if (gMode == 3)
-        enable_chooser(frmSide());
+    if (roster_mode_row())
+        return_to_chooser(Refill::No, ShowChooser::No);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "roster/RosterFills.h"
 
+#include "data/Modes.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/db/OrderBy.h"
@@ -268,9 +269,22 @@ void LISTPLAYER()
 
 void fill_roster_of_mode()
 {
-    static constexpr void (*kFills[])() { LISTLEAGUE, LISTCOACH, LISTPLAYER };
-    if (gMode >= 1 && gMode <= 3)
-        kFills[gMode - 1]();
+    const ModeRow* mode = roster_mode_row();
+    if (!mode)
+        return;
+    switch (mode->fill) {
+    case ModeFill::League:
+        LISTLEAGUE();
+        break;
+    case ModeFill::Coach:
+        LISTCOACH();
+        break;
+    case ModeFill::Player:
+        LISTPLAYER();
+        break;
+    case ModeFill::None:
+        break;
+    }
 }
 
 }

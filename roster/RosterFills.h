@@ -43,9 +43,9 @@ void LISTCOACH();
 // emptied and given the focus when it can take it.
 void LISTPLAYER();
 
-// The fill of the current mode: LISTLEAGUE in mode 1, LISTCOACH in mode 2,
-// LISTPLAYER in mode 3, nothing in any other mode. The roster's header clicks
-// and the player panel's writes refill the roster this way.
+// The fill of the current mode's row (data/Modes.h): LISTLEAGUE in league
+// building, LISTCOACH in Coach, LISTPLAYER in Player, nothing in any other
+// mode. The choosers' loads and every write refill the roster this way.
 void fill_roster_of_mode();
 
 }

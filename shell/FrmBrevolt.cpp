@@ -1,5 +1,6 @@
 #include "shell/FrmBrevolt.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
 #include "platform/ui/Application.h"
@@ -136,7 +137,7 @@ void FrmBrevolt::form_load()
     mnuRoster.set_visible(false);
     frmMode().move(15, 15);
     frmMode().show();
-    gTableName = "BREVOLT";
+    gTableName = mode_row(Mode::LeagueBuilding)->table;
     frmRoster().move(3065, 45);
     frmAccolade().move(3065, 90);
     lblDate.set_caption(ui::Application::instance().host().short_date());

@@ -1,5 +1,6 @@
 #include "shell/FrmCreatePnk.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
@@ -22,29 +23,26 @@ constexpr int kEnter = 13;
 constexpr int kApostrophe = 39;
 constexpr int kEntryLimit = 20;
 
-// What the panel asks and writes, by mode. An entry is a team (gMode 1) or a
-// league (gMode 2 and 3).
+// What the panel asks and writes, by mode. The name is the new league, coach
+// team or player, written into the field the mode's chooser lists; an entry
+// is a team (league building) or a league (Coach and Player).
 struct CreateMode {
-    std::int16_t mode;
+    Mode mode;
     const char* name_prompt;
     const char* entry_prompt;
     const char* no_entry;
-    const char* table;
+    int entry_field;
 };
 
 constexpr CreateMode kCreateModes[] {
-    { 1, "Enter New League's Name...", "Add Teams to Roster...", "Must add one team...", "BREVOLT" },
-    { 2, "Enter New Team's Name...", "Add League's to Roster...", "Must add one League...", "COACH" },
-    { 3, "Enter New Player's Name...", "Add League's to Roster...", "Must add one League...", "PLAYER" },
+    { Mode::LeagueBuilding, "Enter New League's Name...", "Add Teams to Roster...", "Must add one team...", field::TEAMNAME },
+    { Mode::Coach, "Enter New Team's Name...", "Add League's to Roster...", "Must add one League...", field::LEAGUENAME },
+    { Mode::Player, "Enter New Player's Name...", "Add League's to Roster...", "Must add one League...", field::LEAGUENAME },
 };
 
 const CreateMode* create_mode()
 {
-    for (const CreateMode& row : kCreateModes) {
-        if (row.mode == gMode)
-            return &row;
-    }
-    return nullptr;
+    return row_of_mode(kCreateModes);
 }
 
 void set_prompt_look(ui::Label& label, int left, int top, int width, const char* text)
@@ -201,7 +199,8 @@ void FrmCreatePnk::create_rows()
         lblOne.set_caption(row->no_entry);
         ui::beep();
     } else if (row) {
-        gTableName = row->table;
+        const ModeRow& mode = *mode_row(row->mode);
+        gTableName = mode.table;
         OPENTABLE();
         db::Transaction change { *gDb };
         db::Recordset& rs = *rsTable;
@@ -210,25 +209,16 @@ void FrmCreatePnk::create_rows()
             lstTeams.set_list_index(m_entryIndex);
             const std::string entry = lstTeams.list(m_entryIndex);
             add_new_record(rs);
-            switch (gMode) {
-            case 1:
-                rs.set_text(field::LEAGUENAME, name);
-                rs.set_text(field::TEAMNAME, entry);
-                rs.set_text(field::PLAYERNAME, "xxx");
-                break;
-            case 2:
-                rs.set_text(field::LEAGUENAME, entry);
-                rs.set_text(field::TEAMNAME, name);
-                rs.set_text(field::PLAYERNAME, "xxx");
-                break;
-            default:
-                rs.set_text(field::LEAGUENAME, entry);
+            rs.set_text(mode.names_field, name);
+            rs.set_text(row->entry_field, entry);
+            // A career's league line has no team yet; a team, or a coach
+            // team's league, without players keeps a placeholder row.
+            if (mode.entry == Entry::LeagueLine) {
                 rs.set_text(field::TEAMNAME, "---");
-                rs.set_text(field::PLAYERNAME, name);
-                rs.set_text(field::ADDRESS, "-");
-                rs.set_text(field::HOMEPHONE, "-");
-                rs.set_text(field::WORKPHONE, "-");
-                break;
+                for (int detail : { field::ADDRESS, field::HOMEPHONE, field::WORKPHONE })
+                    rs.set_text(detail, "-");
+            } else {
+                rs.set_text(field::PLAYERNAME, "xxx");
             }
             rs.update();
         }
@@ -243,7 +233,7 @@ void FrmCreatePnk::btnYes_click()
     hide();
     frmSelect().set_enabled(true);
     picSure.hide();
-    gTableName = "BREVOLT";
+    gTableName = mode_row(Mode::LeagueBuilding)->table;
     OPENTABLE();
     OPENLEAGUETEAMS();
 }

@@ -1,5 +1,6 @@
 #include "shell/FrmMode.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
 #include "resources/Pictures.h"
@@ -169,7 +170,7 @@ void FrmMode::form_paint()
     for (std::int16_t* flag : kFadeFlagVariables)
         *flag = 0;
     fadeFrame = 1;
-    gMode = 0;
+    gMode = static_cast<std::int16_t>(Mode::None);
 }
 
 void FrmMode::form_got_focus()
@@ -191,7 +192,7 @@ void FrmMode::badge_mouse_down(int index)
     for (int m = 0; m < kModeBadges; ++m)
         *kFadeFlagVariables[m] = kFadeFlags[index][m];
     tmrPearl.set_enabled(true);
-    if (gMode == 4) {
+    if (current_mode() == Mode::Accolade) {
         FrmSelect& tools = frmSelect();
         tools.picTool4.set_left(780);
         tools.picTool2.hide();

@@ -1,5 +1,6 @@
 #include "shell/FrmSelect.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
@@ -9,10 +10,12 @@
 #include "shell/FrmSide.h"
 #include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
+#include "shell/ListWalk.h"
 
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pk {
 
@@ -41,72 +44,55 @@ constexpr ToolRow kTools[FrmSelect::kToolCount] {
     { "picTool4", kBackLeft, "lblCancel", " Back ", "Cancel", "Selecting this tool will allow you to back-up" },
 };
 
-// The full badge and the name of each mode, 1 to 4: what the paint shows for
-// gMode, and the pictures Back gives the mode panel's badges again.
-struct ModeRow {
+// The full badge and the name of each mode: what the paint shows for gMode,
+// and the pictures Back gives the mode panel's badges again, in the order of
+// the badges.
+struct BadgeRow {
+    Mode mode;
     int picture;
     const char* name;
 };
 
-constexpr ModeRow kModes[] {
-    { 1, "Pennantkeeper" },
-    { 10, "Coach" },
-    { 19, "Player" },
-    { 28, "Accolade" },
+constexpr BadgeRow kBadges[] {
+    { Mode::LeagueBuilding, 1, "Pennantkeeper" },
+    { Mode::Coach, 10, "Coach" },
+    { Mode::Player, 19, "Player" },
+    { Mode::Accolade, 28, "Accolade" },
 };
 
 // How Load and Remove prepare the chooser for a mode: its title, its button's
-// caption, its prompt, the list walked into it and the name left out of it
-// (null: none).
+// caption, its prompt, and the name left out of the mode's list (empty:
+// none).
 struct FillRow {
-    std::int16_t mode;
+    Mode mode;
     const char* title;
     const char* button;
     const char* prompt;
-    std::shared_ptr<db::Recordset>* list;
-    const char* left_out;
+    std::string_view left_out;
 };
 
-const FillRow kLoadFills[] {
-    { 1, "LOAD LEAGUE", "Load", "Please select League...", &rsLeagueNames, "Coaches League" },
-    { 2, "LOAD TEAM", "Load", "Please Select Team...", &rsCoachTeams, "xxx" },
-    { 3, "LOAD PLAYER", "Load", "Please Select Player...", &rsPlayerNames, "xxx" },
-    { 4, "LOAD LEAGUE", "Load", "Please select League...", &rsLeagueNames, "Coaches League" },
+constexpr FillRow kLoadFills[] {
+    { Mode::LeagueBuilding, "LOAD LEAGUE", "Load", "Please select League...", "Coaches League" },
+    { Mode::Coach, "LOAD TEAM", "Load", "Please Select Team...", "xxx" },
+    { Mode::Player, "LOAD PLAYER", "Load", "Please Select Player...", "xxx" },
+    { Mode::Accolade, "LOAD LEAGUE", "Load", "Please select League...", "Coaches League" },
 };
 
-const FillRow kRemoveFills[] {
-    { 1, "Remove League", "Remove", "Please select League...", &rsLeagueNames, nullptr },
-    { 2, "Remove Team", "Remove", "Please select Team...", &rsCoachTeams, "xxx" },
-    { 3, "Remove Player", "Remove", "Please select Player...", &rsPlayerNames, "xxx" },
+constexpr FillRow kRemoveFills[] {
+    { Mode::LeagueBuilding, "Remove League", "Remove", "Please select League...", "" },
+    { Mode::Coach, "Remove Team", "Remove", "Please select Team...", "xxx" },
+    { Mode::Player, "Remove Player", "Remove", "Please select Player...", "xxx" },
 };
-
-template<std::size_t N>
-const FillRow* fill_for(const FillRow (&rows)[N], std::int16_t mode)
-{
-    for (const FillRow& row : rows) {
-        if (row.mode == mode)
-            return &row;
-    }
-    return nullptr;
-}
 
 const ui::Font kTipFont { "Arial", 6.75, false };
 
-// Adds every named row of the list to the chooser's list, but the left-out
-// name; every row is visited once. A list never opened adds nothing.
-void walk_list(db::Recordset* list, const char* left_out)
+// Adds every named row of the mode's list to the chooser's list, but the
+// left-out name; every row is visited once. A list never opened adds nothing.
+void walk_list(const FillRow& row)
 {
-    if (!list)
-        return;
-    ui::SortedFill names(frmSide().cmbSelect);
-    list->move_first();
-    const int rows = list->record_count();
-    for (int i = 0; i < rows; ++i) {
-        std::string name = list->text(0);
-        if (!name.empty() && (!left_out || name != left_out))
-            names.add(std::move(name));
-        list->move_next();
-    }
+    const std::shared_ptr<db::Recordset>& list = *mode_row(row.mode)->names;
+    if (list)
+        add_every_name(*list, frmSide().cmbSelect, row.left_out, EmptyNames::LeftOut);
 }
 
 // The chooser's title, button caption and prompt.
@@ -206,10 +192,9 @@ void FrmSelect::CLRLBLS()
 
 void FrmSelect::form_paint()
 {
-    if (gMode >= 1 && gMode <= 4) {
-        const ModeRow& row = kModes[gMode - 1];
-        picMode.set_picture(frmBrevolt().imgListPearl.picture(row.picture));
-        lblMode.set_caption(row.name);
+    if (const BadgeRow* row = row_of_mode(kBadges)) {
+        picMode.set_picture(frmBrevolt().imgListPearl.picture(row->picture));
+        lblMode.set_caption(row->name);
     }
     picMode.show();
     frmBrevolt().lblOrder.hide();
@@ -236,11 +221,11 @@ void FrmSelect::load_mouse_down()
     m_filled = false;
     gTool = 1;
     frmSide().cmbSelect.clear();
-    if (const FillRow* row = fill_for(kLoadFills, gMode)) {
+    if (const FillRow* row = row_of_mode(kLoadFills)) {
         fill_chooser(*row);
-        if (gMode == 4)
+        if (row->mode == Mode::Accolade)
             frmTeamRoster().cmbSelect.clear();
-        walk_list(row->list->get(), row->left_out);
+        walk_list(*row);
     }
     set_enabled(false);
     m_filled = true;
@@ -268,9 +253,9 @@ void FrmSelect::remove_mouse_down()
     OPENLISTS();
     gTool = 3;
     frmSide().cmbSelect.clear();
-    if (const FillRow* row = fill_for(kRemoveFills, gMode)) {
+    if (const FillRow* row = row_of_mode(kRemoveFills)) {
         fill_chooser(*row);
-        walk_list(row->list->get(), row->left_out);
+        walk_list(*row);
     }
     m_filled = true;
 }
@@ -295,9 +280,9 @@ void FrmSelect::back_click()
     hide();
     FrmMode& mode = frmMode();
     const ui::ImageList& pearls = frmBrevolt().imgListPearl;
-    constexpr int modes = static_cast<int>(std::size(kModes));
+    constexpr int modes = static_cast<int>(std::size(kBadges));
     for (int m = 0; m < modes; ++m)
-        mode.badge(m).picture->set_picture(pearls.picture(kModes[m].picture));
+        mode.badge(m).picture->set_picture(pearls.picture(kBadges[m].picture));
     for (int m = 0; m < modes; ++m) {
         mode.badge(m).title->show();
         mode.badge(m).description->show();

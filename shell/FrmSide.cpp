@@ -1,14 +1,17 @@
 #include "shell/FrmSide.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
 #include "leaders/FrmAccolade.h"
 #include "leaders/LeadersFill.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScopeGuard.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
 #include "shell/ChooserLayout.h"
+#include "shell/ChooserLock.h"
 #include "shell/Failures.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
@@ -16,68 +19,32 @@
 #include "shell/FrmTeamRoster.h"
 #include "shell/ListWalk.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace pk {
 
 namespace {
 
-// The three deletions: the mode's table, the column compared with the text,
-// and the list read again afterwards.
-struct Deletion {
-    std::int16_t mode;
-    const char* table;
-    int column;
-    const char* list_query;
-    std::shared_ptr<db::Recordset>* list;
-};
-
-constexpr Deletion kDeletions[] {
-    { 1, "BREVOLT", field::LEAGUENAME, "SELECT DISTINCT LEAGUENAME FROM BREVOLT;", &rsLeagueNames }, // DELPNK
-    { 2, "COACH", field::TEAMNAME, "SELECT DISTINCT TEAMNAME FROM COACH;", &rsCoachTeams }, // DELCOAC
-    { 3, "PLAYER", field::PLAYERNAME, "SELECT DISTINCT PLAYERNAME FROM PLAYER;", &rsPlayerNames }, // DELPLAY
-};
-
-// The sample entries of the file as supplied, which Remove refuses.
-struct ProtectedName {
-    std::int16_t mode;
-    std::string_view name;
-};
-
-constexpr ProtectedName kProtectedNames[] {
-    { 1, "Tellumvale League" },
-    { 2, "Tellumvale Software" },
-    { 3, "Joe Example" },
-};
-
-bool is_protected(std::int16_t mode, const std::string& name)
+// The sample entry of the file as supplied, which Remove refuses.
+bool is_protected(const ModeRow& mode, const std::string& name)
 {
-    for (const ProtectedName& entry : kProtectedNames) {
-        if (entry.mode == mode && entry.name == name)
-            return true;
-    }
-    return false;
+    return !mode.protected_name.empty() && mode.protected_name == name;
 }
 
-// Removes every row of the deletion's table whose compared column reads,
+// Removes every row of the mode's table whose listed column reads,
 // as the list shows it, exactly `name`: byte for byte, whatever collation
 // the file gives the column, a NULL as "" and a number as its decimal text.
 // One transaction: when the file carries out only part of it (a trigger
 // that ignores some deletions) everything is taken back and false comes
 // back. Throws db::Error when the engine refuses; nothing is removed then.
-bool remove_every_row_of(db::Database& file, const Deletion& deletion, const std::string& name)
+bool remove_every_row_of(db::Database& file, const ModeRow& mode, const std::string& name)
 {
-    const std::string table = deletion.table;
-    const std::string match = " WHERE IFNULL(CAST(" + std::string(kFieldNames[static_cast<std::size_t>(deletion.column)])
+    const std::string table(mode.table);
+    const std::string match = " WHERE IFNULL(CAST(" + std::string(kFieldNames[static_cast<std::size_t>(mode.names_field)])
         + " AS TEXT), '') = ? COLLATE BINARY;";
     db::Transaction change(file);
     std::int64_t meant = 0;
@@ -90,23 +57,6 @@ bool remove_every_row_of(db::Database& file, const Deletion& deletion, const std
     change.commit();
     return true;
 }
-
-// The hourglass over the panel while an action runs; the arrow again however
-// the action ends, a failure that escapes it included.
-class BusyPointer {
-public:
-    explicit BusyPointer(ui::Control& panel)
-        : m_panel { panel }
-    {
-        m_panel.set_mouse_pointer(ui::MousePointer::Hourglass);
-    }
-    ~BusyPointer() { m_panel.set_mouse_pointer(ui::MousePointer::Arrow); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    ui::Control& m_panel;
-};
 
 }
 
@@ -168,21 +118,24 @@ FrmSide::FrmSide()
 void FrmSide::action()
 {
     struct Row {
-        std::int16_t mode;
+        Mode mode;
         std::int16_t tool; // 0: any tool
         void (FrmSide::*run)();
     };
     static constexpr Row kActions[] {
-        { 1, 1, &FrmSide::load_league },
-        { 1, 3, &FrmSide::remove_name },
-        { 2, 1, &FrmSide::load_coach_team },
-        { 2, 3, &FrmSide::remove_name },
-        { 3, 1, &FrmSide::load_player },
-        { 3, 3, &FrmSide::remove_name },
-        { 4, 0, &FrmSide::load_accolade },
+        { Mode::LeagueBuilding, 1, &FrmSide::load_league },
+        { Mode::LeagueBuilding, 3, &FrmSide::remove_name },
+        { Mode::Coach, 1, &FrmSide::load_coach_team },
+        { Mode::Coach, 3, &FrmSide::remove_name },
+        { Mode::Player, 1, &FrmSide::load_player },
+        { Mode::Player, 3, &FrmSide::remove_name },
+        { Mode::Accolade, 0, &FrmSide::load_accolade },
     };
 
-    BusyPointer busy { *this };
+    // The hourglass while the action runs; the arrow again however it ends,
+    // a failure that escapes it included.
+    set_mouse_pointer(ui::MousePointer::Hourglass);
+    const ui::ScopeGuard arrow { [this] { set_mouse_pointer(ui::MousePointer::Arrow); } };
     FrmRoster& roster = frmRoster();
     roster.lblTAVG.set_caption(".000");
     roster.lblTOBP.set_caption(".000");
@@ -195,7 +148,7 @@ void FrmSide::action()
         return;
     }
     for (const Row& row : kActions) {
-        if (row.mode == gMode && (row.tool == 0 || row.tool == gTool)) {
+        if (row.mode == current_mode() && (row.tool == 0 || row.tool == gTool)) {
             (this->*row.run)();
             return;
         }
@@ -241,7 +194,7 @@ void FrmSide::hand_on_to_team_chooser(db::Recordset& list)
 // tools' Change give it back. LISTPLAYER refuses on its own.
 void FrmSide::load_player()
 {
-    set_choosing_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::No);
     frmTeamRoster().set_enabled(false);
     FrmRoster& roster = frmRoster();
     roster.set_enabled(true);
@@ -266,19 +219,18 @@ void FrmSide::load_accolade()
         return;
     }
     frmAccolade().show();
-    set_choosing_enabled(false);
-    set_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::Yes);
 }
 
 void FrmSide::remove_name()
 {
-    if (is_protected(gMode, cmbSelect.text())) {
+    if (is_protected(*mode_row(), cmbSelect.text())) {
         ui::beep();
         return;
     }
     m_askedName = cmbSelect.text();
     picSure.show();
-    set_choosing_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::No);
 }
 
 void FrmSide::refuse()
@@ -290,26 +242,15 @@ void FrmSide::refuse()
 
 void FrmSide::btnYes_click()
 {
-    set_choosing_enabled(true);
-    switch (gMode) {
-    case 1:
-        DELPNK();
-        break;
-    case 2:
-        DELCOAC();
-        break;
-    case 3:
-        DELPLAY();
-        break;
-    default:
-        break;
-    }
+    set_chooser_use(*this, ChooserUse::Usable, PanelToo::No);
+    if (const ModeRow* mode = roster_mode_row())
+        delete_rows(*mode);
     picSure.hide();
 }
 
 void FrmSide::btnNo_click()
 {
-    set_choosing_enabled(true);
+    set_chooser_use(*this, ChooserUse::Usable, PanelToo::No);
     picSure.hide();
 }
 
@@ -323,7 +264,7 @@ void FrmSide::btnCancel_click()
 // while it is on view.
 void FrmSide::picSure_paint()
 {
-    set_choosing_enabled(false);
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::No);
 }
 
 // Left adds a game, right takes one away; the counter stops at the ends of
@@ -341,26 +282,19 @@ void FrmSide::lblSure_mouse_up(int button)
     lblSure.set_caption(std::to_string(gGameMinimum) + " game minimum");
 }
 
-void FrmSide::set_choosing_enabled(bool enabled)
-{
-    btnCancel.set_enabled(enabled);
-    btnStar.set_enabled(enabled);
-    cmbSelect.set_enabled(enabled);
-}
-
 void FrmSide::DELCOAC()
 {
-    delete_rows(2);
+    delete_rows(*mode_row(Mode::Coach));
 }
 
 void FrmSide::DELPNK()
 {
-    delete_rows(1);
+    delete_rows(*mode_row(Mode::LeagueBuilding));
 }
 
 void FrmSide::DELPLAY()
 {
-    delete_rows(3);
+    delete_rows(*mode_row(Mode::Player));
 }
 
 // The walk over the whole table runs in one transaction, so a refusal of the
@@ -369,22 +303,17 @@ void FrmSide::DELPLAY()
 // the box is emptied and the list read again; when that fails the box lists
 // what the walk reached, none when the file could not be opened, and the
 // main window's status line says the rows were removed.
-void FrmSide::delete_rows(std::int16_t mode)
+void FrmSide::delete_rows(const ModeRow& mode)
 {
-    const auto row = std::find_if(std::begin(kDeletions), std::end(kDeletions),
-        [&](const Deletion& d) { return d.mode == mode; });
-    if (row == std::end(kDeletions))
-        return;
-    const Deletion& deletion = *row;
     const std::string name = m_askedName;
     if (is_protected(mode, name)) {
         ui::beep();
         return;
     }
     try {
-        gTableName = deletion.table;
+        gTableName = mode.table;
         OPENTABLE();
-        if (!remove_every_row_of(*rsTable->database(), deletion, name)) {
+        if (!remove_every_row_of(*rsTable->database(), mode, name)) {
             show_refusal(frmBrevolt().lblStatus, "Nothing was removed: the file would remove only part of the rows of \"" + name + "\"");
             return;
         }
@@ -396,8 +325,8 @@ void FrmSide::delete_rows(std::int16_t mode)
     cmbSelect.clear();
     try {
         gDb = open_database();
-        std::shared_ptr<db::Recordset> names = gDb->open_query(deletion.list_query);
-        *deletion.list = names;
+        std::shared_ptr<db::Recordset> names = gDb->open_query(std::string(mode.names_query));
+        *mode.names = names;
         add_every_name(*names, cmbSelect);
     } catch (const db::Error& e) {
         report_refill_failure(frmBrevolt().lblStatus, "The rows of \"" + name + "\" were removed.", e);

@@ -15,6 +15,8 @@ class Recordset;
 
 namespace pk {
 
+struct ModeRow;
+
 // The load and remove chooser: one league, coach team or player picked by name,
 // to load it or to remove it. The tool panel writes its title, button caption,
 // prompt and list and shows it; the action (the button, a double-click in the
@@ -68,15 +70,14 @@ private:
     // Lists the names of `list` in the team chooser and shows it in this
     // panel's place.
     void hand_on_to_team_chooser(db::Recordset& list);
-    // The deletion of the mode's table (1 DELPNK, 2 DELCOAC, 3 DELPLAY).
-    void delete_rows(std::int16_t mode);
+    // The deletion of the mode's table (DELPNK, DELCOAC, DELPLAY).
+    void delete_rows(const ModeRow& mode);
 
     void btnYes_click();
     void btnNo_click();
     void btnCancel_click();
     void picSure_paint();
     void lblSure_mouse_up(int button);
-    void set_choosing_enabled(bool);
 
     // The name "Are you sure?" asked about: Yes deletes this one, whatever
     // the box shows by then.

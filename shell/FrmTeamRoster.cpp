@@ -1,44 +1,18 @@
 #include "shell/FrmTeamRoster.h"
 
+#include "data/Modes.h"
 #include "data/modData.h"
+#include "platform/ui/ScopeGuard.h"
 #include "roster/FrmRoster.h"
 #include "roster/RosterFills.h"
 #include "shell/ChooserLayout.h"
+#include "shell/ChooserLock.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/FrmSide.h"
 
 namespace pk {
-
-namespace {
-
-// While a roster loads: the hourglass over this panel and the roster grid out
-// of sight. However the load ends, a fill that fails included, the grid is
-// shown again and the pointer is the arrow.
-class RosterLoading {
-public:
-    RosterLoading(ui::Control& panel, ui::Control& grid)
-        : m_panel { panel }
-        , m_grid { grid }
-    {
-        m_panel.set_mouse_pointer(ui::MousePointer::Hourglass);
-        m_grid.hide();
-    }
-    ~RosterLoading()
-    {
-        m_grid.show();
-        m_panel.set_mouse_pointer(ui::MousePointer::Arrow);
-    }
-    RosterLoading(const RosterLoading&) = delete;
-    RosterLoading& operator=(const RosterLoading&) = delete;
-
-private:
-    ui::Control& m_panel;
-    ui::Control& m_grid;
-};
-
-}
 
 FrmTeamRoster& frmTeamRoster()
 {
@@ -68,30 +42,34 @@ FrmTeamRoster::FrmTeamRoster()
 void FrmTeamRoster::load()
 {
     FrmRoster& roster = frmRoster();
-    RosterLoading loading { *this, roster.grdRoster };
-    cmbSelect.set_enabled(false);
-    btnStar.set_enabled(false);
-    btnCancel.set_enabled(false);
-    set_enabled(false);
+    // The hourglass and the roster grid out of sight while the roster loads.
+    // However the load ends, a fill that fails included, the grid is shown
+    // again and the pointer is the arrow.
+    set_mouse_pointer(ui::MousePointer::Hourglass);
+    roster.grdRoster.hide();
+    const ui::ScopeGuard loaded { [this, &roster] {
+        roster.grdRoster.show();
+        set_mouse_pointer(ui::MousePointer::Arrow);
+    } };
+    set_chooser_use(*this, ChooserUse::Locked, PanelToo::Yes);
     roster.set_enabled(true);
     roster.show();
-    switch (gMode) {
-    case 1:
+    // League building lists the league's teams here, Coach the coach team's
+    // leagues; the coach team is the one named in the load chooser.
+    switch (current_mode()) {
+    case Mode::LeagueBuilding:
         gTeamName = cmbSelect.text();
-        gSortOrder = "DESC";
-        gSortColumn = "AVG";
-        LISTLEAGUE();
         break;
-    case 2:
+    case Mode::Coach:
         gLeagueName = cmbSelect.text();
         gTeamName = frmSide().cmbSelect.text();
-        gSortOrder = "DESC";
-        gSortColumn = "AVG";
-        LISTCOACH();
         break;
     default:
-        break;
+        return;
     }
+    gSortOrder = "DESC";
+    gSortColumn = "AVG";
+    fill_roster_of_mode();
 }
 
 void FrmTeamRoster::btnCancel_click()

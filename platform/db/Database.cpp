@@ -9,7 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <filesystem>
 #include <string_view>
 
@@ -21,7 +21,16 @@ namespace {
 // file held locked gives an error rather than a frozen window.
 constexpr int kBusyTimeoutMs = 2000;
 
-constexpr std::array<std::string_view, 3> kTables { "BREVOLT", "COACH", "PLAYER" };
+// The engine keeps its own tables under names that begin so.
+constexpr std::string_view kEnginePrefix = "sqlite_";
+
+bool is_engine_table(const std::string& name)
+{
+    if (name.size() < kEnginePrefix.size())
+        return false;
+    return std::equal(kEnginePrefix.begin(), kEnginePrefix.end(), name.begin(),
+        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
 
 }
 
@@ -99,8 +108,8 @@ void Database::close()
 
 std::shared_ptr<Recordset> Database::open_table(const std::string& name)
 {
-    if (std::find(kTables.begin(), kTables.end(), name) == kTables.end())
-        throw Error::misuse("\"" + name + "\" is not one of the tables BREVOLT, COACH, PLAYER");
+    if (is_engine_table(name))
+        throw Error::misuse("\"" + name + "\" is one of the engine's own tables");
     if (!is_open())
         throw Error::misuse("the database " + m_path + " is closed");
     return std::make_shared<detail::TableRecordset>(shared_from_this(), name);

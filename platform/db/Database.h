@@ -46,8 +46,9 @@ public:
     // further use; closing twice does nothing.
     void close();
 
-    // The whole of one of the program's tables ("SELECT * FROM name;"),
-    // updatable. `name` must be "BREVOLT", "COACH" or "PLAYER".
+    // The whole of one table of the file ("SELECT * FROM name;"), updatable.
+    // `name` is taken as a name, never as SQL text: a table the file does not
+    // hold, and the engine's own tables ("sqlite_..."), throw Error.
     std::shared_ptr<Recordset> open_table(const std::string& name);
 
     // How a query's rows are walked. Again: every row reached is kept, so the

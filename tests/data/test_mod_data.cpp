@@ -243,4 +243,25 @@ TEST_F(ProgramResetTest, ANewRunShowsWhatAFreshStartShows)
     EXPECT_EQ(what_a_road_shows(), fresh);
 }
 
+// OPENTABLE opens only a table the modes keep, whatever else the file holds:
+// the name is never taken as SQL, and the table last opened stays current.
+TEST_F(ModDataTest, OpenTableRefusesEveryOtherTable)
+{
+    {
+        auto file = db::Database::open(database_path().string());
+        file->execute("CREATE TABLE STANDINGS (LEAGUENAME TEXT);");
+    }
+    gTableName = "COACH";
+    OPENTABLE();
+    const auto coach = rsTable;
+    for (const char* name : { "STANDINGS", "sqlite_master", "coach", "BREVOLT; DROP TABLE BREVOLT" }) {
+        gTableName = name;
+        EXPECT_THROW(OPENTABLE(), db::Error) << name;
+        EXPECT_EQ(rsTable, coach) << name;
+    }
+    gTableName = "BREVOLT";
+    OPENTABLE();
+    EXPECT_EQ(walk(*rsTable).size(), 6u);
+}
+
 }

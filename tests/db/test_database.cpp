@@ -56,7 +56,8 @@ TEST_F(DatabaseTest, MissingTableIsAnError)
     auto database = db::Database::open("BREVOLT.MDB");
     EXPECT_THROW(database->open_table("COACH"), db::Error);
     EXPECT_THROW(database->open_query("SELECT DISTINCT TEAMNAME FROM COACH;"), db::Error);
-    // Only the program's three tables can be opened whole.
+    // The engine's own tables cannot be opened whole, and a name is never
+    // taken as SQL text.
     EXPECT_THROW(database->open_table("sqlite_master"), db::Error);
     EXPECT_THROW(database->open_table("BREVOLT; DROP TABLE BREVOLT"), db::Error);
 }

@@ -285,6 +285,47 @@ TEST_F(ToolPanelTest, AccoladeLoadAlsoEmptiesTheTeamChooser)
     EXPECT_EQ(frmTeamRoster().cmbSelect.list_count(), 0);
 }
 
+// Rows another program added without a name (NULL, and empty) in the column
+// the mode's list names: the tool panel lists every other name but never an
+// empty one, on Remove and on the Load after it.
+TEST_F(ToolPanelTest, ARowWithoutANameIsNotListed)
+{
+    struct Case {
+        int mode;
+        const char* table;
+        const char* column;
+        Names removed;
+        Names loaded;
+    };
+    const Case cases[] {
+        { 1, "BREVOLT", "LEAGUENAME", { "Coaches League", "Tellumvale League", "Zephyr League" },
+            { "Tellumvale League", "Zephyr League" } },
+        { 2, "COACH", "TEAMNAME", { "Night Owls", "Tellumvale Software" }, { "Night Owls", "Tellumvale Software" } },
+        { 3, "PLAYER", "PLAYERNAME", { "Joe Example", "Mo O'Neil" }, { "Joe Example", "Mo O'Neil" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        {
+            auto database = db::Database::open(database_path().string());
+            for (const char* value : { "NULL", "''" }) {
+                database->execute(std::string("INSERT INTO ") + c.table + " (LEAGUENAME, TEAMNAME, PLAYERNAME) VALUES ('-', '-', '-');");
+                database->execute(std::string("UPDATE ") + c.table + " SET " + c.column + " = " + value
+                    + " WHERE rowid = last_insert_rowid();");
+            }
+        }
+        choose_mode(c.mode);
+        FrmSelect& tools = frmSelect();
+        driver.press(tools.picTool3);
+        EXPECT_EQ(listed(), c.removed);
+        driver.release(tools.picTool3);
+        cancel_chooser();
+        driver.click(tools.picTool1);
+        EXPECT_EQ(listed(), c.loaded);
+        cancel_chooser();
+        driver.click(tools.picTool4);
+    }
+}
+
 TEST_F(ToolPanelTest, AnEmptyListLeavesTheChooserEmptyAndItStillOpens)
 {
     {

@@ -4,7 +4,9 @@
 #include "tests/shell/ChooserFixture.h"
 
 #include "roster/RosterFills.h"
+#include "shell/Failures.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,23 @@ TEST_F(TeamChooserTest, LeagueBuildingLoadShowsTheTeamAndLocksThePanel)
     EXPECT_FALSE(teams.cmbSelect.is_enabled());
     EXPECT_FALSE(teams.btnStar.is_enabled());
     EXPECT_FALSE(teams.btnCancel.is_enabled());
+}
+
+// The file gone between the league load and the team load: the fill fails,
+// and the roster window is left with its grid on view and the team chooser
+// with the arrow, not with a hidden grid under an hourglass.
+TEST_F(TeamChooserTest, LoadThatFailsLeavesTheGridShownAndTheArrow)
+{
+    app.on_handler_error = report_failure;
+    choose_in_load_chooser(1, "Harbor League");
+    std::filesystem::remove(database_path());
+    FrmTeamRoster& teams = frmTeamRoster();
+    pick(teams.cmbSelect, "Gulls");
+    driver.click(teams.btnStar);
+
+    EXPECT_TRUE(frmRoster().is_visible());
+    EXPECT_TRUE(frmRoster().grdRoster.is_visible());
+    EXPECT_EQ(teams.mouse_pointer(), ui::MousePointer::Arrow);
 }
 
 TEST_F(TeamChooserTest, DoubleClickAndEnterLoadToo)
