@@ -49,9 +49,6 @@ static_assert(std::size(kHeaders) == 13);
 // The roster grid's row height: 24 rows fit the grid's 4830 twips.
 constexpr int kGridRowHeight = 190;
 
-// Grid columns 0 to 15, in twips.
-constexpr int kColumnWidths[16] { 265, 1400, 405, 405, 405, 360, 300, 235, 235, 220, 235, 235, 320, 250, 280, 250 };
-
 // The rate headers write their sentence only once the grid is filled; the
 // count headers before the query runs.
 bool is_rate_header(const HeaderRow& header)
@@ -61,11 +58,6 @@ bool is_rate_header(const HeaderRow& header)
 
 constexpr int kNormalFace = 39;
 constexpr int kHoverFace = 40;
-
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kSmallFont { "Arial", 6.75, false };
-const ui::Font kSmallBoldFont { "Arial", 6.75, true };
-const ui::Font kBoldFont { "Arial", 8.25, true };
 
 ui::Picture button_face(int number)
 {
@@ -217,10 +209,7 @@ void FrmAccolade::CLRWHITE()
 
 void FrmAccolade::form_load()
 {
-    for (int col = 0; col < 16; ++col)
-        grdAccolade.set_col_width(col, kColumnWidths[col]);
-    for (int colIndex = 2; colIndex <= 15; ++colIndex)
-        grdAccolade.set_col_alignment(colIndex, 2);
+    set_statistic_grid_columns(grdAccolade);
 }
 
 // The view was last hidden by a click on Done, so its hover face would stay:

@@ -3,6 +3,7 @@
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
+#include "shell/PanelLook.h"
 
 #include <cstdint>
 #include <optional>
@@ -97,9 +98,6 @@ constexpr MinimumRow kMinimumRows[] {
 };
 static_assert(std::size(kMinimumRows) == 13);
 
-const ui::Font kSmallFont { "Arial", 6.75, false };
-const ui::Font kButtonFont { "Arial", 8.25, true };
-
 std::array<ui::Label*, 13> make_minimum_labels(ui::PictureBox& strip)
 {
     std::array<ui::Label*, 13> labels {};
@@ -133,7 +131,7 @@ MinimumStrip::MinimumStrip(ui::PictureBox& strip)
     Label1.set_caption("Set minimum requirements");
 
     SSCommand1.set_bounds(5805, -15, 255, 255);
-    SSCommand1.set_font(kButtonFont);
+    SSCommand1.set_font(kBoldFont);
     SSCommand1.set_caption("C");
     SSCommand1.on_click = [this] { SSCommand1_click(); };
 

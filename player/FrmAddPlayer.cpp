@@ -23,11 +23,6 @@ namespace pk {
 
 namespace {
 
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kHelpFont { "Arial", 6.75, true };
-const ui::Font kBoldFont { "Arial", 8.25, true };
-const ui::Font kBoxFont { "Arial", 8.25, false };
-
 constexpr ui::Colour kIconGround = 0x00404000;
 constexpr int kNormalFace = 39;
 constexpr int kHoverFace = 40;
@@ -40,9 +35,6 @@ constexpr int kAddressLimit = 55;
 constexpr int kPhoneLength = 14;
 
 constexpr const char* kNoName = "Must fill Name information...";
-constexpr const char* kNoAddress = "unlisted";
-constexpr const char* kNoPhone = "(---) --------";
-constexpr const char* kLeftEmpty = "-";
 constexpr const char* kNothingChanged = ": nothing was changed";
 
 // Captions and boxes that the activation sets, by mode.
@@ -160,7 +152,7 @@ void FrmAddPlayer::lay_out_title()
     imgOne.set_picture(pictures::panel_icon("icon_player"));
 
     lblHelp.set_bounds(570, 195, 5685, 165);
-    set_text_look(lblHelp, kHelpFont, ui::colour::White);
+    set_text_look(lblHelp, kSmallBoldFont, ui::colour::White);
     lblHelp.set_caption("Please enter all availiable information...");
 }
 
@@ -197,7 +189,7 @@ void FrmAddPlayer::lay_out_boxes()
         e.box.set_border_style(ui::BorderStyle::None);
         e.box.set_back_colour(ui::colour::White);
         e.box.set_fore_colour(ui::colour::DarkGreen);
-        e.box.set_font(kBoxFont);
+        e.box.set_font(kTextFont);
         e.box.set_tab_index(tab++);
         if (e.caption) {
             e.caption->move(e.caption_left, e.caption_top);
@@ -238,7 +230,7 @@ void FrmAddPlayer::lay_out_strip()
         ui::Label& shown = *m_values[i];
         shown.set_bounds(column.value_left, 0, column.value_width, column.value == "lblUAB" ? 255 : 225);
         shown.set_alignment(ui::Alignment::Centre);
-        set_text_look(shown, kBoxFont, ui::colour::Black);
+        set_text_look(shown, kTextFont, ui::colour::Black);
         shown.set_caption(std::string(column.design_value));
     }
 }
@@ -424,7 +416,7 @@ void FrmAddPlayer::add_record(bool by_done)
 
 void FrmAddPlayer::POPULATE()
 {
-    const std::string unlisted { kNoAddress };
+    const std::string unlisted { kUnlisted };
     const std::string no_phone { kNoPhone };
     rsTable->set_text(field::ADDRESS, or_default(txtAddress, unlisted));
     rsTable->set_text(field::HOMEPHONE, or_default(txtHome, no_phone));

@@ -17,9 +17,6 @@ namespace pk {
 
 namespace {
 
-constexpr const char* kNoPhone = "(---) --------";
-constexpr const char* kLeftEmpty = "-";
-
 std::string field_or(int ordinal, const char* fallback)
 {
     std::string text = rsTable->text(ordinal);

@@ -23,15 +23,6 @@ namespace pk {
 
 namespace {
 
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kBoldFont { "Arial", 8.25, true };
-const ui::Font kSmallFont { "Arial", 6.75, false };
-const ui::Font kSmallBoldFont { "Arial", 6.75, true };
-
-// The grid's column widths, in column order; columns 2 to 15 are centred.
-constexpr int kColumnWidths[16] { 265, 1400, 405, 405, 405, 360, 300, 235, 235, 220, 235, 235, 320, 250, 280, 250 };
-constexpr int kFirstCentredColumn = 2;
-constexpr int kCentred = 2;
 // Thirteen whole rows fit in the grid's height.
 constexpr int kGridRowHeight = 190;
 
@@ -229,10 +220,7 @@ void FrmRoster::lay_out_totals()
 // 15 (0 and 1 keep the grid's left alignment).
 void FrmRoster::form_load()
 {
-    for (int col = 0; col < 16; ++col)
-        grdRoster.set_col_width(col, kColumnWidths[col]);
-    for (int colIndex = kFirstCentredColumn; colIndex < 16; ++colIndex)
-        grdRoster.set_col_alignment(colIndex, kCentred);
+    set_statistic_grid_columns(grdRoster);
 }
 
 // Every time the window becomes the active panel: the captions of the mode

@@ -11,6 +11,7 @@
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSide.h"
 #include "shell/FrmTeamRoster.h"
+#include "shell/PanelLook.h"
 
 #include <initializer_list>
 #include <utility>
@@ -20,7 +21,6 @@ namespace pk {
 namespace {
 
 constexpr ui::Size kClientSize { 2505, 1995 };
-const ui::Font kFont { "Arial", 8.25, true };
 
 // Where Add puts the player panel, and its Back button in the add layout.
 constexpr ui::Point kPlayerPanelPlace { 3065, 3700 };
@@ -54,7 +54,7 @@ FrmTools::FrmTools()
     const Insets frame = nonclient_insets();
     set_bounds(0, 0, kClientSize.width + frame.left + frame.right, kClientSize.height + frame.top + frame.bottom);
     set_back_colour(ui::colour::Grey);
-    set_font(kFont);
+    set_font(kBoldFont);
 
     struct Tile {
         ui::PictureBox& tile;
@@ -77,7 +77,7 @@ FrmTools::FrmTools()
         t.tile.set_back_colour(ui::colour::Grey);
         t.tile.set_picture(pictures::tile(t.icon));
         t.caption.move(720, t.caption_top);
-        t.caption.set_font(kFont);
+        t.caption.set_font(kBoldFont);
         t.caption.set_fore_colour(ui::colour::DarkGreen);
         t.caption.set_transparent(true);
         t.caption.set_auto_size(true);
@@ -189,7 +189,7 @@ void FrmTools::change_picture_click()
             enable_chooser(frmSide());
             frmSide().show();
             OPENPLAYERS();
-            refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
+            refill_list(frmSide().cmbSelect, *rsPlayerNames, kPlaceholder);
             break;
         default:
             break;

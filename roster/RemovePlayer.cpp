@@ -56,8 +56,6 @@ const Removal kRemovals[] {
         { field::PLAYERNAME, field::PLAYERNAME }, { &gPlayerName, &gPlayerName }, &LISTPLAYER },
 };
 
-constexpr const char* kPlaceholder = "xxx";
-
 const Removal* removal_of_mode()
 {
     for (const Removal& row : kRemovals) {

@@ -126,7 +126,7 @@ void FrmRoster::picDone_click()
     case 3:
         enable_chooser(frmSide());
         OPENPLAYERS();
-        refill_list(frmSide().cmbSelect, *rsPlayerNames, "xxx");
+        refill_list(frmSide().cmbSelect, *rsPlayerNames, kPlaceholder);
         break;
     default:
         break;

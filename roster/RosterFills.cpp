@@ -1,5 +1,6 @@
 #include "roster/RosterFills.h"
 
+#include "data/Statistics.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/db/OrderBy.h"
@@ -8,6 +9,7 @@
 #include "roster/FrmRoster.h"
 #include "shell/Forms.h"
 #include "shell/FrmSide.h"
+#include "shell/PanelLook.h"
 
 #include <algorithm>
 #include <array>
@@ -23,18 +25,14 @@ namespace pk {
 
 namespace {
 
-
-// The rows the roster grid holds at least, and its columns.
+// The rows the roster grid holds at least.
 constexpr int kRosterRows = 13;
-constexpr int kRosterColumns = 16;
 
 // The statistics record's ordinals that the fills read.
 constexpr int kFirstRate = field::AVG;  // AVG, SLG, OBP
 constexpr int kFirstCount = field::AB; // AB ... SB
 constexpr int kLastCount = field::SB;
 constexpr int kCountCount = kLastCount - kFirstCount + 1;
-// The row of kStatisticHeaders, and of the totals, that shows AB.
-constexpr std::size_t kFirstCountHeader = 3;
 
 // Offsets of the counts within the ten totals.
 constexpr int kAB = 0;
@@ -43,8 +41,6 @@ constexpr int kDouble = 3;
 constexpr int kTriple = 4;
 constexpr int kHomeRun = 5;
 constexpr int kBB = 8;
-
-constexpr std::string_view kPlaceholder = "xxx";
 
 // What sets the three fills apart.
 struct RosterFill {
@@ -84,7 +80,7 @@ public:
     void show_counts(FrmRoster& roster) const
     {
         for (int i = 0; i < kCountCount; ++i)
-            roster.total(kFirstCountHeader + i).set_caption(std::to_string(m_values[i]));
+            roster.total(kFirstCountStatistic + i).set_caption(std::to_string(m_values[i]));
     }
 
     // The team rates, cut to whole thousandths. Without at bats or without
@@ -183,7 +179,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 // once from its first row to its end.
 std::shared_ptr<db::Recordset> open_roster(const RosterFill& fill, const db::Params& params)
 {
-    const std::string sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder) + ";";
+    const std::string sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder, kStatisticColumns) + ";";
     gDb = open_database();
     return gDb->open_query(sql, params, db::Database::Walk::Once);
 }
@@ -225,15 +221,7 @@ std::string team_slg_text(std::int64_t total_bases, std::int64_t at_bats)
 void CLRROSTER()
 {
     frmRoster().clear_lines();
-    ui::Grid& grid = frmRoster().grdRoster;
-    grid.set_rows(kRosterRows);
-    for (int row = 0; row < kRosterRows; ++row) {
-        for (int col = 0; col < kRosterColumns; ++col) {
-            grid.set_col(col);
-            grid.set_row(row);
-            grid.set_text(std::string());
-        }
-    }
+    clear_statistic_grid(frmRoster().grdRoster, kRosterRows);
 }
 
 void LISTLEAGUE()

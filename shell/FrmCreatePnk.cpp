@@ -7,6 +7,7 @@
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/Forms.h"
+#include "shell/PanelLook.h"
 
 #include <exception>
 #include <string>
@@ -14,9 +15,6 @@
 namespace pk {
 
 namespace {
-
-const ui::Font kPanelFont { "Arial", 8.25, true };
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
 
 constexpr int kEnter = 13;
 constexpr int kApostrophe = 39;
@@ -70,10 +68,10 @@ FrmCreatePnk::FrmCreatePnk()
     // The place of the choosers, beside the tool panel.
     set_bounds(105, 1725, 2850, 3420);
     set_back_colour(ui::colour::DarkGreen);
-    set_font(kPanelFont);
+    set_font(kBoldFont);
     for (ui::Control* c : std::initializer_list<ui::Control*> { &lblOne, &txtLeaguename, &lblTwo, &txtTeamname,
              &lstTeams, &picSure, &lblSure, &btnYes, &btnStar, &btnCancel })
-        c->set_font(kPanelFont);
+        c->set_font(kBoldFont);
 
     Picture1.set_dock(ui::Dock::Top);
     Picture1.set_bounds(0, 0, 2850, 165);
@@ -214,12 +212,12 @@ void FrmCreatePnk::create_rows()
             case 1:
                 rs.set_text(field::LEAGUENAME, name);
                 rs.set_text(field::TEAMNAME, entry);
-                rs.set_text(field::PLAYERNAME, "xxx");
+                rs.set_text(field::PLAYERNAME, kPlaceholder);
                 break;
             case 2:
                 rs.set_text(field::LEAGUENAME, entry);
                 rs.set_text(field::TEAMNAME, name);
-                rs.set_text(field::PLAYERNAME, "xxx");
+                rs.set_text(field::PLAYERNAME, kPlaceholder);
                 break;
             default:
                 rs.set_text(field::LEAGUENAME, entry);

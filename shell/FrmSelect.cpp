@@ -9,6 +9,7 @@
 #include "shell/FrmSide.h"
 #include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
+#include "shell/PanelLook.h"
 
 #include <iterator>
 #include <memory>
@@ -69,15 +70,15 @@ struct FillRow {
 
 const FillRow kLoadFills[] {
     { 1, "LOAD LEAGUE", "Load", "Please select League...", &rsLeagueNames, "Coaches League" },
-    { 2, "LOAD TEAM", "Load", "Please Select Team...", &rsCoachTeams, "xxx" },
-    { 3, "LOAD PLAYER", "Load", "Please Select Player...", &rsPlayerNames, "xxx" },
+    { 2, "LOAD TEAM", "Load", "Please Select Team...", &rsCoachTeams, kPlaceholder },
+    { 3, "LOAD PLAYER", "Load", "Please Select Player...", &rsPlayerNames, kPlaceholder },
     { 4, "LOAD LEAGUE", "Load", "Please select League...", &rsLeagueNames, "Coaches League" },
 };
 
 const FillRow kRemoveFills[] {
     { 1, "Remove League", "Remove", "Please select League...", &rsLeagueNames, nullptr },
-    { 2, "Remove Team", "Remove", "Please select Team...", &rsCoachTeams, "xxx" },
-    { 3, "Remove Player", "Remove", "Please select Player...", &rsPlayerNames, "xxx" },
+    { 2, "Remove Team", "Remove", "Please select Team...", &rsCoachTeams, kPlaceholder },
+    { 3, "Remove Player", "Remove", "Please select Player...", &rsPlayerNames, kPlaceholder },
 };
 
 template<std::size_t N>
@@ -89,8 +90,6 @@ const FillRow* fill_for(const FillRow (&rows)[N], std::int16_t mode)
     }
     return nullptr;
 }
-
-const ui::Font kTipFont { "Arial", 6.75, false };
 
 // Adds every named row of the list to the chooser's list, but the left-out
 // name; every row is visited once. A list never opened adds nothing.
@@ -132,19 +131,19 @@ FrmSelect::FrmSelect()
     set_visible(false);
     set_bounds(0, 0, 2955, 5865);
     set_back_colour(ui::colour::SystemWindow);
-    set_font(ui::Font { "Arial", 8.25, true });
+    set_font(kBoldFont);
 
     picMode.move(30, 0);
     picMode.set_back_colour(ui::colour::SystemWindow);
     picMode.set_auto_size(true);
     picMode.set_picture(frmBrevolt().imgListPearl.picture(1));
     lblMode.move(1230, 210);
-    lblMode.set_font(ui::Font { "MS Sans Serif", 9.75, true });
+    lblMode.set_font(kTitleFont);
     lblMode.set_fore_colour(ui::colour::Black);
     lblMode.set_transparent(true);
     lblMode.set_auto_size(true);
     lblModeD.set_bounds(1290, 450, 1575, 375);
-    lblModeD.set_font(ui::Font { "MS Sans Serif", 8.25, false });
+    lblModeD.set_font(kDescriptionFont);
     lblModeD.set_fore_colour(ui::colour::Black);
     lblModeD.set_transparent(true);
     lblModeD.set_word_wrap(true);
@@ -185,7 +184,7 @@ std::array<FrmSelect::Tool, FrmSelect::kToolCount> FrmSelect::make_tools()
 
         t.tip = &t.picture->add<ui::Label>(row.tip_name);
         t.tip->move(0, 0);
-        t.tip->set_font(kTipFont);
+        t.tip->set_font(kSmallFont);
         t.tip->set_back_colour(ui::colour::LightYellow);
         t.tip->set_fore_colour(ui::colour::SystemWindowText);
         t.tip->set_border_style(ui::BorderStyle::Single);

@@ -1,10 +1,26 @@
 #pragma once
 
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
 
 namespace pk {
+
+// The fonts of the panels. Read only once the program runs (the panels are
+// made on first use), never by another file's static object.
+//
+// Panel and chooser titles.
+inline const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
+// The mode panel's and the tool panel's descriptions.
+inline const ui::Font kDescriptionFont { "MS Sans Serif", 8.25, false };
+// Headers, captions, picture buttons, the status line.
+inline const ui::Font kBoldFont { "Arial", 8.25, true };
+// Entry boxes, lists and plain texts.
+inline const ui::Font kTextFont { "Arial", 8.25, false };
+// Grids, help lines, tips, totals and the update and minimum rows.
+inline const ui::Font kSmallFont { "Arial", 6.75, false };
+inline const ui::Font kSmallBoldFont { "Arial", 6.75, true };
 
 // A label's text as the panels draw it: its font and colour on a transparent
 // ground.
@@ -20,5 +36,17 @@ enum class CaptionSize {
 // 84 x 14 face, with its caption at (30, 0) in white Arial 8.25 bold.
 void lay_out_picture_button(ui::PictureBox& button, int left, int top, const ui::Picture& face, ui::Label& caption,
     int caption_width, const char* text, CaptionSize);
+
+// The roster's and the leaders' grids: sixteen columns (number, name, team,
+// the three rates and the ten counts) of these widths in twips, columns 2 to
+// 15 centred, 0 and 1 left as the grid has them.
+inline constexpr int kStatisticGridColumns = 16;
+inline constexpr int kStatisticGridWidths[kStatisticGridColumns] { 265, 1400, 405, 405, 405, 360, 300, 235, 235, 220, 235,
+    235, 320, 250, 280, 250 };
+void set_statistic_grid_columns(ui::Grid&);
+
+// Sets the grid to `rows` rows and empties every cell of them, cell by cell
+// as the fills walk it: for each row, each column.
+void clear_statistic_grid(ui::Grid&, int rows);
 
 }
