@@ -218,20 +218,20 @@ void FrmAddPlayer::lay_out_strip()
     picUpdate.set_back_colour(ui::colour::LightYellow);
     picUpdate.set_enabled(false);
 
-    for (std::size_t i = 0; i < kStripColumns.size(); ++i) {
-        const StripColumn& column = kStripColumns[i];
+    for (std::size_t i = 0; i < kStatistics.size(); ++i) {
+        const StripPlace& place = kStripPlaces[i];
         ui::Label& head = *m_headers[i];
-        head.set_bounds(column.header_left, 90, column.header_width, 195);
+        head.set_bounds(place.header_left, 90, place.header_width, 195);
         head.set_alignment(ui::Alignment::Centre);
         set_text_look(head, kBoldFont, ui::colour::DarkGreen);
-        // The header's caption is its name less "lbl".
-        head.set_caption(std::string(column.header.substr(3)));
+        head.set_caption(std::string(kStatistics[i].header));
 
         ui::Label& shown = *m_values[i];
-        shown.set_bounds(column.value_left, 0, column.value_width, column.value == "lblUAB" ? 255 : 225);
+        // The AB value, the first count, stands a little taller.
+        shown.set_bounds(place.value_left, 0, place.value_width, i == kFirstCountStatistic ? 255 : 225);
         shown.set_alignment(ui::Alignment::Centre);
         set_text_look(shown, kTextFont, ui::colour::Black);
-        shown.set_caption(std::string(column.design_value));
+        shown.set_caption(statistic_text(kStatistics[i].kind, 0));
     }
 }
 

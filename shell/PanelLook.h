@@ -1,9 +1,15 @@
 #pragma once
 
+#include "data/Statistics.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PictureBox.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace pk {
 
@@ -25,6 +31,19 @@ inline const ui::Font kSmallBoldFont { "Arial", 6.75, true };
 // A label's text as the panels draw it: its font and colour on a transparent
 // ground.
 void set_text_look(ui::Label&, const ui::Font&, ui::Colour);
+
+// One label of `parent` for each of N statistics of kStatistics from row
+// `first` on, named `prefix` and the statistic's header (lblAVG, lblTAVG,
+// lblUAVG), in the table's order, so later rows lie on top.
+template<std::size_t N>
+std::array<ui::Label*, N> add_statistic_labels(ui::Control& parent, std::string_view prefix, std::size_t first = 0)
+{
+    static_assert(N <= kStatistics.size());
+    std::array<ui::Label*, N> labels {};
+    for (std::size_t i = 0; i < N; ++i)
+        labels[i] = &parent.add<ui::Label>(std::string(prefix) + std::string(kStatistics.at(first + i).header));
+    return labels;
+}
 
 // Whether a picture button's caption takes the size of its text.
 enum class CaptionSize {
