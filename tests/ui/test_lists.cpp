@@ -68,6 +68,9 @@ TEST_F(ComboTest, KeepsItsListSortedAndItsSelectionOnTheSameEntry)
     EXPECT_EQ(cmbSelect.list(3), "Brindle League");
     EXPECT_THROW(cmbSelect.set_list_index(5), std::out_of_range);
     EXPECT_THROW((void)cmbSelect.list(-1), std::out_of_range);
+    // -1 takes the selection off every entry.
+    EXPECT_NO_THROW(cmbSelect.set_list_index(-1));
+    EXPECT_EQ(cmbSelect.list_index(), -1);
 
     cmbSelect.clear();
     EXPECT_EQ(cmbSelect.list_count(), 0);
@@ -143,6 +146,9 @@ TEST_F(UiFixture, ListBoxPicksByPressAndText)
     driver.click(lstTeams, ui::LeftButton, 0, ui::Point { 200, 30 + lstTeams.item_height() / 2 });
     EXPECT_EQ(lstTeams.list_index(), 0);
     EXPECT_EQ(lstTeams.text(), "falcons");
+    EXPECT_NO_THROW(lstTeams.set_list_index(-1));
+    EXPECT_EQ(lstTeams.list_index(), -1);
+    EXPECT_THROW(lstTeams.set_list_index(3), std::out_of_range);
 }
 
 }
