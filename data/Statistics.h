@@ -29,8 +29,6 @@ struct Statistic {
     // The field's ordinal in the record, which is also the grid column where
     // the roster and the leaders grids show it.
     int field;
-    // The column's name: what an order by it and its leaders filter name.
-    std::string_view column;
     // The header's text; the panels name the statistic's labels after it
     // (lblAVG, its total lblTAVG, its value or counter lblUAVG).
     std::string_view header;
@@ -45,23 +43,38 @@ struct Statistic {
     // ", best to worst..."), and the leaders help line's whole sentence.
     std::string_view roster_order;
     std::string_view leaders_order;
+
+    // The column's name: what an order by it and its leaders filter name.
+    constexpr std::string_view column() const { return kFieldNames.at(static_cast<std::size_t>(field)); }
 };
 
 inline constexpr std::array<Statistic, 13> kStatistics { {
-    { field::AVG, "AVG", "AVG", StatisticKind::Rate, &gMinAVG, 100, 900, "Batting Avergage", "Ordered by Batting Average..." },
-    { field::SLG, "SLG", "SLG", StatisticKind::Rate, &gMinSLG, 200, 3800, "Slugging Percentage", "Ordered by Slugging Percentage..." },
-    { field::OBP, "OBP", "OBP", StatisticKind::Rate, &gMinOBP, 100, 900, "On Base Percentage", "Ordered by On Base Percentage..." },
-    { field::AB, "AB", "AB", StatisticKind::Count, &gMinAB, 1, 999, "At Bats", "Ordered by At Bats..." },
-    { field::RUNS, "RUNS", "R", StatisticKind::Count, &gMinR, 1, 999, "Runs", "Ordered by Runs..." },
-    { field::HITS, "HITS", "H", StatisticKind::Count, &gMinH, 1, 999, "Hits", "Ordered by Hits..." },
-    { field::DOUBLE, "DOUBLE", "2B", StatisticKind::Count, &gMin2B, 1, 999, "Doubles", "Ordered by Doubles..." },
-    { field::TRIPLE, "TRIPLE", "3B", StatisticKind::Count, &gMin3B, 1, 999, "Triples", "Ordered by Triple's..." },
-    { field::HOMERUN, "HOMERUN", "HR", StatisticKind::Count, &gMinHR, 1, 999, "Home Runs", "Ordered by Home Runs..." },
-    { field::RBI, "RBI", "RBI", StatisticKind::Count, &gMinRBI, 1, 999, "Runs Batted In", "Ordered by Runs Batted In..." },
-    { field::SO, "SO", "SO", StatisticKind::Count, &gMinSO, 1, 999, "Strike Outs", "Ordered by Stike Outs..." },
-    { field::BB, "BB", "BB", StatisticKind::Count, &gMinBB, 1, 999, "Base On Balls", "Ordered by Base on Balls..." },
-    { field::SB, "SB", "SB", StatisticKind::Count, &gMinSB, 1, 999, "Stolen Bases", "Ordered by Stolen Bases..." },
+    { field::AVG, "AVG", StatisticKind::Rate, &gMinAVG, 100, 900, "Batting Avergage", "Ordered by Batting Average..." },
+    { field::SLG, "SLG", StatisticKind::Rate, &gMinSLG, 200, 3800, "Slugging Percentage", "Ordered by Slugging Percentage..." },
+    { field::OBP, "OBP", StatisticKind::Rate, &gMinOBP, 100, 900, "On Base Percentage", "Ordered by On Base Percentage..." },
+    { field::AB, "AB", StatisticKind::Count, &gMinAB, 1, 999, "At Bats", "Ordered by At Bats..." },
+    { field::RUNS, "R", StatisticKind::Count, &gMinR, 1, 999, "Runs", "Ordered by Runs..." },
+    { field::HITS, "H", StatisticKind::Count, &gMinH, 1, 999, "Hits", "Ordered by Hits..." },
+    { field::DOUBLE, "2B", StatisticKind::Count, &gMin2B, 1, 999, "Doubles", "Ordered by Doubles..." },
+    { field::TRIPLE, "3B", StatisticKind::Count, &gMin3B, 1, 999, "Triples", "Ordered by Triple's..." },
+    { field::HOMERUN, "HR", StatisticKind::Count, &gMinHR, 1, 999, "Home Runs", "Ordered by Home Runs..." },
+    { field::RBI, "RBI", StatisticKind::Count, &gMinRBI, 1, 999, "Runs Batted In", "Ordered by Runs Batted In..." },
+    { field::SO, "SO", StatisticKind::Count, &gMinSO, 1, 999, "Strike Outs", "Ordered by Stike Outs..." },
+    { field::BB, "BB", StatisticKind::Count, &gMinBB, 1, 999, "Base On Balls", "Ordered by Base on Balls..." },
+    { field::SB, "SB", StatisticKind::Count, &gMinSB, 1, 999, "Stolen Bases", "Ordered by Stolen Bases..." },
 } };
+
+// Row i is the field AVG + i: the panels keep their places and the fills
+// write their grid columns in that order.
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kStatistics.size(); ++i) {
+            if (kStatistics[i].field != field::AVG + static_cast<int>(i))
+                return false;
+        }
+        return true;
+    }(),
+    "kStatistics must run AVG to SB in the record's order");
 
 // The rows of kStatistics from AB on: the ten counts, in the record's order.
 inline constexpr std::size_t kFirstCountStatistic = 3;
@@ -72,7 +85,7 @@ inline constexpr std::size_t kCountStatistics = kStatistics.size() - kFirstCount
 inline constexpr std::array<std::string_view, kStatistics.size()> kStatisticColumns = [] {
     std::array<std::string_view, kStatistics.size()> columns {};
     for (std::size_t i = 0; i < kStatistics.size(); ++i)
-        columns[i] = kStatistics[i].column;
+        columns[i] = kStatistics[i].column();
     return columns;
 }();
 

@@ -234,7 +234,7 @@ void FrmAccolade::header_mouse_up(std::size_t index, int button)
     const QueryPointer pointer { *this };
     if (!rate)
         lblHelp.set_caption(std::string(statistic.leaders_order));
-    gAccoladeSortColumn = statistic.column;
+    gAccoladeSortColumn = statistic.column();
     if (button == ui::LeftButton) {
         gSortOrder = "DESC";
         LISTACCOLADE();

@@ -72,7 +72,7 @@ AccoladeQuery accolade_query()
     query.sql = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? AND PLAYERNAME <> '" + std::string(kPlaceholder) + "'";
     query.params.emplace_back(gLeagueName);
     for (const Statistic& statistic : kStatistics) {
-        const db::AtLeast filter = db::shown_number_at_least(statistic.column, *statistic.minimum, kStatisticColumns);
+        const db::AtLeast filter = db::shown_number_at_least(statistic.column(), *statistic.minimum, kStatisticColumns);
         query.sql += " AND " + filter.sql;
         query.params.emplace_back(filter.bound);
     }

@@ -256,7 +256,7 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
     };
 
     const Statistic& statistic = kStatistics[index];
-    gSortColumn = std::string(statistic.column);
+    gSortColumn = std::string(statistic.column());
     for (const Order& order : kOrders) {
         if (order.button != button)
             continue;

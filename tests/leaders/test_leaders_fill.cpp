@@ -92,7 +92,7 @@ TEST_F(LeadersFillTest, AValueEqualToItsMinimumPassesAndOneBelowFails)
     constexpr std::int16_t kMinimum = 300;
     sample::Tables tables;
     for (std::size_t i = 0; i < kStatistics.size(); ++i) {
-        const std::string league(kStatistics[i].column);
+        const std::string league(kStatistics[i].column());
         for (auto [name, value] : { std::pair { "Below", kMinimum - 1 }, std::pair { "Equal", kMinimum + 0 },
                  std::pair { "Above", kMinimum + 1 } }) {
             Numbers numbers {};
@@ -103,14 +103,14 @@ TEST_F(LeadersFillTest, AValueEqualToItsMinimumPassesAndOneBelowFails)
     open_main_window(tables);
 
     for (const Statistic& minimum : kStatistics) {
-        SCOPED_TRACE(std::string(minimum.column));
+        SCOPED_TRACE(std::string(minimum.column()));
         *minimum.minimum = kMinimum;
-        load(std::string(minimum.column));
+        load(std::string(minimum.column()));
         Names listed = column(1);
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, (Names { "Above", "Equal" }));
         // Every other league has this statistic at 0 for everyone.
-        gLeagueName = minimum.column == "AVG" ? "SLG" : "AVG";
+        gLeagueName = minimum.column() == "AVG" ? "SLG" : "AVG";
         LISTACCOLADE();
         EXPECT_EQ(rsAccolade->record_count(), 0);
         *minimum.minimum = 0;

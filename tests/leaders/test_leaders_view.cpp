@@ -31,7 +31,7 @@ protected:
             for (std::size_t j = 0; j < numbers.size(); ++j)
                 numbers[j] = static_cast<std::int16_t>(i == j ? 100 : 10 + i);
             tables.brevolt.push_back(
-                player("Harbor League", "Gulls", "Lead " + std::string(kStatistics[i].column), numbers));
+                player("Harbor League", "Gulls", "Lead " + std::string(kStatistics[i].column()), numbers));
         }
         tables.brevolt.push_back(player("Zephyr League", "Rays", "Di Dunn", { 300 }));
         return tables;
