@@ -20,7 +20,7 @@ constexpr ModeRow kModeRows[] {
     { Mode::Player, "PLAYER",
         &rsPlayerNames, "SELECT DISTINCT PLAYERNAME FROM PLAYER;", field::PLAYERNAME, "Joe Example",
         ModeFill::Player, Entry::LeagueLine, &gLeagueName,
-        Chooser::LoadChooser, &OPENPLAYERS, &rsPlayerNames, "xxx", true },
+        Chooser::LoadChooser, &OPENPLAYERS, &rsPlayerNames, kPlaceholder, true },
     { Mode::Accolade, "BREVOLT",
         &rsLeagueNames, "SELECT DISTINCT LEAGUENAME FROM BREVOLT;", field::LEAGUENAME, "",
         ModeFill::None, Entry::Player, nullptr,

@@ -59,6 +59,18 @@ inline constexpr std::array<std::string_view, field::WORKPHONE + 1> kFieldNames 
     "TRIPLE", "HOMERUN", "RBI", "SO", "BB", "SB", "ADDRESS", "HOMEPHONE", "WORKPHONE",
 };
 
+// PLAYERNAME of the row that keeps a team (or a coach team's league) without
+// players: never shown in a grid nor counted, left out of the coach-team and
+// player lists.
+inline constexpr const char* kPlaceholder = "xxx";
+
+// What the player panel writes for a box left empty: "-" on Done; on Another
+// and a change "unlisted" for an address (and a Player-mode team) and this
+// for a phone. View Player shows a field found empty the same way.
+inline constexpr const char* kLeftEmpty = "-";
+inline constexpr const char* kUnlisted = "unlisted";
+inline constexpr const char* kNoPhone = "(---) --------";
+
 // A file whose tables the program cannot work with: what() names each table
 // and what is wrong with it.
 class LayoutError : public db::Error {

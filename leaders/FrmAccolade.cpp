@@ -1,5 +1,6 @@
 #include "leaders/FrmAccolade.h"
 
+#include "data/Statistics.h"
 #include "data/modData.h"
 #include "leaders/LeadersFill.h"
 #include "platform/ui/ScopeGuard.h"
@@ -9,6 +10,7 @@
 #include "shell/ChooserReturn.h"
 #include "shell/PanelLook.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,57 +18,36 @@ namespace pk {
 
 namespace {
 
-// One statistic header: where it stands over its grid column, the column a
-// click orders by, the sentence the click writes into lblHelp, and whether the
-// pointer over it gives the Done button back its normal face.
-struct HeaderRow {
-    std::string_view name;
-    std::string_view caption;
+// Where each statistic header of kStatistics stands over its grid column,
+// row for row, and whether the pointer over it gives the Done button back its
+// normal face.
+struct HeaderPlace {
     int left;
     int width;
-    int grid_column;
-    std::string_view order_by;
-    std::string_view sentence;
     bool restores_done_face;
 };
 
-constexpr HeaderRow kHeaders[] {
-    { "lblAVG", "AVG", 2085, 405, 3, "AVG", "Ordered by Batting Average...", false },
-    { "lblSLG", "SLG", 2475, 435, 4, "SLG", "Ordered by Slugging Percentage...", false },
-    { "lblOBP", "OBP", 2880, 405, 5, "OBP", "Ordered by On Base Percentage...", false },
-    { "lblAB", "AB", 3255, 300, 6, "AB", "Ordered by At Bats...", false },
-    { "lblR", "R", 3525, 300, 7, "RUNS", "Ordered by Runs...", false },
-    { "lblH", "H", 3780, 255, 8, "HITS", "Ordered by Hits...", false },
-    { "lbl2B", "2B", 3990, 300, 9, "DOUBLE", "Ordered by Doubles...", false },
-    { "lbl3B", "3B", 4230, 300, 10, "TRIPLE", "Ordered by Triple's...", false },
-    { "lblHR", "HR", 4470, 300, 11, "HOMERUN", "Ordered by Home Runs...", false },
-    { "lblRBI", "RBI", 4710, 375, 12, "RBI", "Ordered by Runs Batted In...", true },
-    { "lblSO", "SO", 5040, 300, 13, "SO", "Ordered by Stike Outs...", true },
-    { "lblBB", "BB", 5310, 300, 14, "BB", "Ordered by Base on Balls...", true },
-    { "lblSB", "SB", 5565, 300, 15, "SB", "Ordered by Stolen Bases...", true },
-};
-static_assert(std::size(kHeaders) == 13);
+constexpr std::array<HeaderPlace, kStatistics.size()> kHeaderPlaces { {
+    { 2085, 405, false },
+    { 2475, 435, false },
+    { 2880, 405, false },
+    { 3255, 300, false },
+    { 3525, 300, false },
+    { 3780, 255, false },
+    { 3990, 300, false },
+    { 4230, 300, false },
+    { 4470, 300, false },
+    { 4710, 375, true },
+    { 5040, 300, true },
+    { 5310, 300, true },
+    { 5565, 300, true },
+} };
 
 // The roster grid's row height: 24 rows fit the grid's 4830 twips.
 constexpr int kGridRowHeight = 190;
 
-// Grid columns 0 to 15, in twips.
-constexpr int kColumnWidths[16] { 265, 1400, 405, 405, 405, 360, 300, 235, 235, 220, 235, 235, 320, 250, 280, 250 };
-
-// The rate headers write their sentence only once the grid is filled; the
-// count headers before the query runs.
-bool is_rate_header(const HeaderRow& header)
-{
-    return header.grid_column <= 5;
-}
-
 constexpr int kNormalFace = 39;
 constexpr int kHoverFace = 40;
-
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kSmallFont { "Arial", 6.75, false };
-const ui::Font kSmallBoldFont { "Arial", 6.75, true };
-const ui::Font kBoldFont { "Arial", 8.25, true };
 
 ui::Picture button_face(int number)
 {
@@ -84,10 +65,10 @@ std::array<ui::Label*, 13> FrmAccolade::make_headers()
 {
     std::array<ui::Label*, 13> labels {};
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const HeaderRow& row = kHeaders[i];
-        ui::Label& label = add<ui::Label>(std::string(row.name));
-        label.set_bounds(row.left, 450, row.width, 195);
-        label.set_caption(std::string(row.caption));
+        const HeaderPlace& place = kHeaderPlaces[i];
+        ui::Label& label = add<ui::Label>("lbl" + std::string(kStatistics[i].header));
+        label.set_bounds(place.left, 450, place.width, 195);
+        label.set_caption(std::string(kStatistics[i].header));
         label.set_alignment(ui::Alignment::Centre);
         label.set_transparent(true);
         label.set_font(kBoldFont);
@@ -169,7 +150,7 @@ FrmAccolade::FrmAccolade()
         ui::Label& header = *headers[i];
         header.on_mouse_down = [this, i](const ui::MouseEvent&) { header_mouse_down(i); };
         header.on_mouse_up = [this, i](const ui::MouseEvent& e) { header_mouse_up(i, e.button); };
-        if (kHeaders[i].restores_done_face)
+        if (kHeaderPlaces[i].restores_done_face)
             header.on_mouse_move = [this](const ui::MouseEvent&) { done_leave(); };
     }
     picDone.on_click = [this] { done_click(); };
@@ -201,10 +182,7 @@ void FrmAccolade::CLRWHITE()
 
 void FrmAccolade::form_load()
 {
-    for (int col = 0; col < 16; ++col)
-        grdAccolade.set_col_width(col, kColumnWidths[col]);
-    for (int colIndex = 2; colIndex <= 15; ++colIndex)
-        grdAccolade.set_col_alignment(colIndex, 2);
+    set_statistic_grid_columns(grdAccolade);
 }
 
 // The view was last hidden by a click on Done, so its hover face would stay:
@@ -230,17 +208,20 @@ void FrmAccolade::header_mouse_down(std::size_t index)
 }
 
 // Left orders best to worst (largest first), right worst to best, for every
-// statistic alike; another button only records the column.
+// statistic alike; another button only records the column. A rate header
+// writes its sentence only once the grid is filled, a count header before
+// the query runs.
 void FrmAccolade::header_mouse_up(std::size_t index, int button)
 {
-    const HeaderRow& header = kHeaders[index];
+    const Statistic& statistic = kStatistics[index];
+    const bool rate = statistic.kind == StatisticKind::Rate;
     // The arrow with hourglass while the release runs, the arrow again
     // however it ends.
     set_mouse_pointer(ui::MousePointer::ArrowHourglass);
     const ui::ScopeGuard arrow { [this] { set_mouse_pointer(ui::MousePointer::Arrow); } };
-    if (!is_rate_header(header))
-        lblHelp.set_caption(std::string(header.sentence));
-    gAccoladeSortColumn = header.order_by;
+    if (!rate)
+        lblHelp.set_caption(std::string(statistic.leaders_order));
+    gAccoladeSortColumn = statistic.column();
     if (button == ui::LeftButton) {
         gSortOrder = "DESC";
         LISTACCOLADE();
@@ -250,8 +231,8 @@ void FrmAccolade::header_mouse_up(std::size_t index, int button)
         LISTACCOLADE();
         lblBest.set_caption("[worst to best]");
     }
-    if (is_rate_header(header))
-        lblHelp.set_caption(std::string(header.sentence));
+    if (rate)
+        lblHelp.set_caption(std::string(statistic.leaders_order));
 }
 
 // Hides the view and gives the chooser back; the grid, the minimums and the

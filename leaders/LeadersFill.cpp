@@ -1,5 +1,6 @@
 #include "leaders/LeadersFill.h"
 
+#include "data/Statistics.h"
 #include "data/Texts.h"
 #include "leaders/FrmAccolade.h"
 #include "platform/db/Database.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScopeGuard.h"
 #include "shell/Forms.h"
+#include "shell/PanelLook.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +29,7 @@ std::int16_t held_in_16_bits(int value)
 // abbreviation, FormatRate of the three rates and the counts' decimal texts.
 void write_row(ui::Grid& grid, const db::Recordset& rs, int row)
 {
-    std::array<ui::CellValue, 16> cells;
+    std::array<ui::CellValue, kStatisticGridColumns> cells;
     cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
     const std::string player = rs.text(field::PLAYERNAME);
     cells[1] = player;
@@ -43,14 +45,14 @@ void write_row(ui::Grid& grid, const db::Recordset& rs, int row)
 AccoladeQuery accolade_query()
 {
     AccoladeQuery query;
-    query.sql = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? AND PLAYERNAME <> 'xxx'";
+    query.sql = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? AND PLAYERNAME <> '" + std::string(kPlaceholder) + "'";
     query.params.emplace_back(gLeagueName);
-    for (const AccoladeMinimum& minimum : kAccoladeMinimums) {
-        const db::AtLeast filter = db::shown_number_at_least(minimum.column, *minimum.minimum);
+    for (const Statistic& statistic : kStatistics) {
+        const db::AtLeast filter = db::shown_number_at_least(statistic.column(), *statistic.minimum, kStatisticColumns);
         query.sql += " AND " + filter.sql;
         query.params.emplace_back(filter.bound);
     }
-    query.sql += " " + db::order_by_clause(gAccoladeSortColumn, gSortOrder) + ";";
+    query.sql += " " + db::order_by_clause(gAccoladeSortColumn, gSortOrder, kStatisticColumns) + ";";
     return query;
 }
 
@@ -61,15 +63,7 @@ std::string accolade_title(std::string_view league)
 
 void CLRACCOLADE()
 {
-    ui::Grid& grid = frmAccolade().grdAccolade;
-    grid.set_rows(kAccoladeRows);
-    for (int row = 0; row < kAccoladeRows; ++row) {
-        for (int col = 0; col < 16; ++col) {
-            grid.set_col(col);
-            grid.set_row(row);
-            grid.set_text("");
-        }
-    }
+    clear_statistic_grid(frmAccolade().grdAccolade, kAccoladeRows);
 }
 
 void LISTACCOLADE()

@@ -6,8 +6,6 @@
 #include "data/modData.h"
 #include "platform/db/Param.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,34 +14,10 @@ namespace pk {
 // The rows the leaders grid shows at rest; a fill grows it beyond them.
 inline constexpr int kAccoladeRows = 24;
 
-// One minimum requirement of the leaders query: the column it bounds from
-// below and the program-wide minimum that bounds it.
-struct AccoladeMinimum {
-    std::string_view column;
-    std::int16_t* minimum;
-};
-
-// The thirteen minimums in the order the query tests them.
-inline constexpr std::array<AccoladeMinimum, 13> kAccoladeMinimums { {
-    { "AVG", &gMinAVG },
-    { "SLG", &gMinSLG },
-    { "OBP", &gMinOBP },
-    { "AB", &gMinAB },
-    { "RUNS", &gMinR },
-    { "HITS", &gMinH },
-    { "DOUBLE", &gMin2B },
-    { "TRIPLE", &gMin3B },
-    { "HOMERUN", &gMinHR },
-    { "RBI", &gMinRBI },
-    { "SO", &gMinSO },
-    { "BB", &gMinBB },
-    { "SB", &gMinSB },
-} };
-
 // The leaders query as it stands in the program-wide state: the players of
 // gLeagueName in BREVOLT, placeholders left out, whose every statistic, read
 // as the grid shows it (an empty or non-number value as 0), is at least its
-// minimum, ordered by gAccoladeSortColumn in the direction gSortOrder. The league and the minimums travel as bound values; the ORDER BY
+// minimum (tested in the order of kStatistics), ordered by gAccoladeSortColumn in the direction gSortOrder. The league and the minimums travel as bound values; the ORDER BY
 // text comes from the fixed list, so an unknown column or direction throws
 // db::Error here, before any file is opened.
 struct AccoladeQuery {

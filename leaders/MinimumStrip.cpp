@@ -1,8 +1,8 @@
 #include "leaders/MinimumStrip.h"
 
-#include "data/Texts.h"
-#include "data/modData.h"
+#include "data/Statistics.h"
 #include "platform/ui/Application.h"
+#include "shell/PanelLook.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,105 +14,75 @@ namespace pk {
 
 namespace {
 
-enum class Kind {
-    Rate,     // AVG and OBP, in thousandths, 0 to 900
-    Slugging, // SLG, in thousandths, 0 to 3800
-    Count,    // the ten counts, 0 to 999
-};
-
 // One step a click may make: with this button (and, where given, exactly this
-// shift state) a minimum between `lowest` and `highest` moves by `delta`; one
-// outside them is refused with a beep. A click that matches no step of its
-// kind does nothing.
+// shift state) a minimum moves by `step` in `direction` from a value within
+// `from`; one outside it is refused with a beep. A click that matches no step
+// of its kind does nothing.
 struct Step {
     int button;
     std::optional<int> shift;
-    int delta;
-    int lowest;
-    int highest;
+    int step;
+    StepDirection direction;
+    StepFrom from;
 };
 
-constexpr Step kRateSteps[] {
-    { ui::LeftButton, std::nullopt, +100, 0, 800 },
-    { ui::RightButton, std::nullopt, -100, 100, 900 },
-};
-
-constexpr Step kSluggingSteps[] {
-    { ui::LeftButton, std::nullopt, +200, 0, 3600 },
-    { ui::RightButton, std::nullopt, -200, 200, 3800 },
-};
+// A rate minimum, whatever the shift state, by its statistic's step between 0
+// and its highest value.
+std::array<Step, 2> rate_steps(const Statistic& statistic)
+{
+    const int step = statistic.minimum_step;
+    const int highest = statistic.minimum_highest;
+    return { {
+        { ui::LeftButton, std::nullopt, step, StepDirection::Up, { 0, highest - step } },
+        { ui::RightButton, std::nullopt, step, StepDirection::Down, { step, highest } },
+    } };
+}
 
 // Shift steps by ten, but only so far that the count stays where a plain step
 // would: 989 and up refuse the ten although 999 would not be passed.
 constexpr Step kCountSteps[] {
-    { ui::LeftButton, 0, +1, 0, 998 },
-    { ui::LeftButton, ui::ShiftMask, +10, 0, 988 },
-    { ui::RightButton, 0, -1, 1, 999 },
-    { ui::RightButton, ui::ShiftMask, -10, 10, 999 },
+    { ui::LeftButton, 0, 1, StepDirection::Up, { 0, 998 } },
+    { ui::LeftButton, ui::ShiftMask, 10, StepDirection::Up, { 0, 988 } },
+    { ui::RightButton, 0, 1, StepDirection::Down, { 1, 999 } },
+    { ui::RightButton, ui::ShiftMask, 10, StepDirection::Down, { 10, 999 } },
 };
 
-std::span<const Step> steps_of(Kind kind)
-{
-    switch (kind) {
-    case Kind::Rate:
-        return kRateSteps;
-    case Kind::Slugging:
-        return kSluggingSteps;
-    case Kind::Count:
-        break;
-    }
-    return kCountSteps;
-}
-
-// A rate or slugging minimum shows as a stored rate does (".000", ".300",
-// "1.200"); a count as its digits.
-std::string minimum_text(Kind kind, std::int16_t value)
-{
-    return kind == Kind::Count ? std::to_string(value) : FormatRate(value);
-}
-
-struct MinimumRow {
-    std::string_view name;
+// Each label under the header of its statistic, row for row with kStatistics.
+struct MinimumPlace {
     int left;
     int width;
-    std::int16_t* minimum;
-    Kind kind;
 };
 
-// Each label under the header of its statistic.
-constexpr MinimumRow kMinimumRows[] {
-    { "lblUAVG", 2055, 435, &gMinAVG, Kind::Rate },
-    { "lblUSLG", 2475, 405, &gMinSLG, Kind::Slugging },
-    { "lblUOBP", 2880, 375, &gMinOBP, Kind::Rate },
-    { "lblUAB", 3240, 315, &gMinAB, Kind::Count },
-    { "lblUR", 3570, 195, &gMinR, Kind::Count },
-    { "lblUH", 3795, 195, &gMinH, Kind::Count },
-    { "lblU2B", 3975, 285, &gMin2B, Kind::Count },
-    { "lblU3B", 4260, 195, &gMin3B, Kind::Count },
-    { "lblUHR", 4485, 255, &gMinHR, Kind::Count },
-    { "lblURBI", 4740, 315, &gMinRBI, Kind::Count },
-    { "lblUSO", 5040, 255, &gMinSO, Kind::Count },
-    { "lblUBB", 5310, 285, &gMinBB, Kind::Count },
-    { "lblUSB", 5580, 255, &gMinSB, Kind::Count },
-};
-static_assert(std::size(kMinimumRows) == 13);
-
-const ui::Font kSmallFont { "Arial", 6.75, false };
-const ui::Font kButtonFont { "Arial", 8.25, true };
+constexpr std::array<MinimumPlace, kStatistics.size()> kMinimumPlaces { {
+    { 2055, 435 },
+    { 2475, 405 },
+    { 2880, 375 },
+    { 3240, 315 },
+    { 3570, 195 },
+    { 3795, 195 },
+    { 3975, 285 },
+    { 4260, 195 },
+    { 4485, 255 },
+    { 4740, 315 },
+    { 5040, 255 },
+    { 5310, 285 },
+    { 5580, 255 },
+} };
 
 std::array<ui::Label*, 13> make_minimum_labels(ui::PictureBox& strip)
 {
     std::array<ui::Label*, 13> labels {};
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const MinimumRow& row = kMinimumRows[i];
-        ui::Label& label = strip.add<ui::Label>(std::string(row.name));
-        label.set_bounds(row.left, 30, row.width, 225);
+        const Statistic& statistic = kStatistics[i];
+        const MinimumPlace& place = kMinimumPlaces[i];
+        ui::Label& label = strip.add<ui::Label>("lblU" + std::string(statistic.header));
+        label.set_bounds(place.left, 30, place.width, 225);
         label.set_alignment(ui::Alignment::Centre);
         label.set_fore_colour(ui::colour::Black);
         label.set_transparent(true);
         label.set_font(kSmallFont);
         // A label starts from what its minimum holds, so the two agree.
-        label.set_caption(minimum_text(row.kind, *row.minimum));
+        label.set_caption(statistic_text(statistic.kind, *statistic.minimum));
         labels[i] = &label;
     }
     return labels;
@@ -133,7 +103,7 @@ MinimumStrip::MinimumStrip(ui::PictureBox& strip)
     Label1.set_caption("Set minimum requirements");
 
     SSCommand1.set_bounds(5805, -15, 255, 255);
-    SSCommand1.set_font(kButtonFont);
+    SSCommand1.set_font(kBoldFont);
     SSCommand1.set_caption("C");
     SSCommand1.on_click = [this] { SSCommand1_click(); };
 
@@ -142,20 +112,22 @@ MinimumStrip::MinimumStrip(ui::PictureBox& strip)
     }
 }
 
-// Steps one minimum by the table of its kind; never runs the query.
+// Steps one minimum by the steps of its kind; never runs the query.
 void MinimumStrip::minimum_mouse_up(std::size_t index, int button, int shift)
 {
-    const MinimumRow& row = kMinimumRows[index];
-    for (const Step& step : steps_of(row.kind)) {
+    const Statistic& statistic = kStatistics[index];
+    const std::array<Step, 2> rates = rate_steps(statistic);
+    const std::span<const Step> steps = statistic.kind == StatisticKind::Rate ? std::span<const Step>(rates) : kCountSteps;
+    for (const Step& step : steps) {
         if (step.button != button || (step.shift && *step.shift != shift))
             continue;
-        const int value = *row.minimum;
-        if (value < step.lowest || value > step.highest) {
+        const std::optional<std::int16_t> value = stepped(*statistic.minimum, step.step, step.direction, step.from);
+        if (!value) {
             ui::beep();
             return;
         }
-        *row.minimum = static_cast<std::int16_t>(value + step.delta);
-        minimums[index]->set_caption(minimum_text(row.kind, *row.minimum));
+        *statistic.minimum = *value;
+        minimums[index]->set_caption(statistic_text(statistic.kind, *value));
         return;
     }
 }
@@ -164,8 +136,8 @@ void MinimumStrip::minimum_mouse_up(std::size_t index, int button, int shift)
 void MinimumStrip::SSCommand1_click()
 {
     for (std::size_t i = 0; i < minimums.size(); ++i) {
-        *kMinimumRows[i].minimum = 0;
-        minimums[i]->set_caption(minimum_text(kMinimumRows[i].kind, 0));
+        *kStatistics[i].minimum = 0;
+        minimums[i]->set_caption(statistic_text(kStatistics[i].kind, 0));
     }
 }
 

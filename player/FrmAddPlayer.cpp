@@ -24,11 +24,6 @@ namespace pk {
 
 namespace {
 
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kHelpFont { "Arial", 6.75, true };
-const ui::Font kBoldFont { "Arial", 8.25, true };
-const ui::Font kBoxFont { "Arial", 8.25, false };
-
 constexpr ui::Colour kIconGround = 0x00404000;
 constexpr int kNormalFace = 39;
 constexpr int kHoverFace = 40;
@@ -41,9 +36,6 @@ constexpr int kAddressLimit = 55;
 constexpr int kPhoneLength = 14;
 
 constexpr const char* kNoName = "Must fill Name information...";
-constexpr const char* kNoAddress = "unlisted";
-constexpr const char* kNoPhone = "(---) --------";
-constexpr const char* kLeftEmpty = "-";
 constexpr const char* kNothingChanged = ": nothing was changed";
 
 // Captions and boxes that the activation sets, by mode.
@@ -153,7 +145,7 @@ void FrmAddPlayer::lay_out_title()
     imgOne.set_picture(pictures::panel_icon("icon_player"));
 
     lblHelp.set_bounds(570, 195, 5685, 165);
-    set_text_look(lblHelp, kHelpFont, ui::colour::White);
+    set_text_look(lblHelp, kSmallBoldFont, ui::colour::White);
     lblHelp.set_caption("Please enter all availiable information...");
 }
 
@@ -190,7 +182,7 @@ void FrmAddPlayer::lay_out_boxes()
         e.box.set_border_style(ui::BorderStyle::None);
         e.box.set_back_colour(ui::colour::White);
         e.box.set_fore_colour(ui::colour::DarkGreen);
-        e.box.set_font(kBoxFont);
+        e.box.set_font(kTextFont);
         e.box.set_tab_index(tab++);
         if (e.caption) {
             e.caption->move(e.caption_left, e.caption_top);
@@ -219,20 +211,20 @@ void FrmAddPlayer::lay_out_strip()
     picUpdate.set_back_colour(ui::colour::LightYellow);
     picUpdate.set_enabled(false);
 
-    for (std::size_t i = 0; i < kStripColumns.size(); ++i) {
-        const StripColumn& column = kStripColumns[i];
+    for (std::size_t i = 0; i < kStatistics.size(); ++i) {
+        const StripPlace& place = kStripPlaces[i];
         ui::Label& head = *m_headers[i];
-        head.set_bounds(column.header_left, 90, column.header_width, 195);
+        head.set_bounds(place.header_left, 90, place.header_width, 195);
         head.set_alignment(ui::Alignment::Centre);
         set_text_look(head, kBoldFont, ui::colour::DarkGreen);
-        // The header's caption is its name less "lbl".
-        head.set_caption(std::string(column.header.substr(3)));
+        head.set_caption(std::string(kStatistics[i].header));
 
         ui::Label& shown = *m_values[i];
-        shown.set_bounds(column.value_left, 0, column.value_width, column.value == "lblUAB" ? 255 : 225);
+        // The AB value, the first count, stands a little taller.
+        shown.set_bounds(place.value_left, 0, place.value_width, i == kFirstCountStatistic ? 255 : 225);
         shown.set_alignment(ui::Alignment::Centre);
-        set_text_look(shown, kBoxFont, ui::colour::Black);
-        shown.set_caption(std::string(column.design_value));
+        set_text_look(shown, kTextFont, ui::colour::Black);
+        shown.set_caption(statistic_text(kStatistics[i].kind, 0));
     }
 }
 
@@ -418,7 +410,7 @@ void FrmAddPlayer::add_record(bool by_done)
 
 void FrmAddPlayer::POPULATE()
 {
-    const std::string unlisted { kNoAddress };
+    const std::string unlisted { kUnlisted };
     const std::string no_phone { kNoPhone };
     rsTable->set_text(field::ADDRESS, or_default(txtAddress, unlisted));
     rsTable->set_text(field::HOMEPHONE, or_default(txtHome, no_phone));

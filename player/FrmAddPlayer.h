@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Statistics.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextBox.h"
+#include "shell/PanelLook.h"
 
 #include <array>
 #include <cstddef>
@@ -17,32 +19,30 @@
 
 namespace pk {
 
-// One column of the player panel's statistics strip: its header over the
-// value box and the value label inside it.
-struct StripColumn {
-    std::string_view header;
+// Where each statistic of kStatistics stands on the player panel's
+// statistics strip, row for row: its header over the value box and its value
+// inside it.
+struct StripPlace {
     int header_left;
     int header_width;
-    std::string_view value;
     int value_left;
     int value_width;
-    std::string_view design_value;
 };
 
-inline constexpr std::array<StripColumn, 13> kStripColumns { {
-    { "lblAVG", 1080, 435, "lblUAVG", 120, 435, ".000" },
-    { "lblSLG", 1530, 525, "lblUSLG", 570, 525, ".000" },
-    { "lblOBP", 2040, 435, "lblUOBP", 1080, 435, ".000" },
-    { "lblAB", 2490, 315, "lblUAB", 1560, 315, "0" },
-    { "lblR", 2775, 315, "lblUR", 1890, 225, "0" },
-    { "lblH", 3030, 315, "lblUH", 2115, 255, "0" },
-    { "lbl2B", 3300, 315, "lblU2B", 2385, 285, "0" },
-    { "lbl3B", 3570, 315, "lblU3B", 2670, 255, "0" },
-    { "lblHR", 3870, 315, "lblUHR", 2970, 255, "0" },
-    { "lblRBI", 4140, 375, "lblURBI", 3240, 315, "0" },
-    { "lblSO", 4500, 315, "lblUSO", 3600, 255, "0" },
-    { "lblBB", 4860, 315, "lblUBB", 3930, 285, "0" },
-    { "lblSB", 5190, 315, "lblUSB", 4275, 255, "0" },
+inline constexpr std::array<StripPlace, kStatistics.size()> kStripPlaces { {
+    { 1080, 435, 120, 435 },
+    { 1530, 525, 570, 525 },
+    { 2040, 435, 1080, 435 },
+    { 2490, 315, 1560, 315 },
+    { 2775, 315, 1890, 225 },
+    { 3030, 315, 2115, 255 },
+    { 3300, 315, 2385, 285 },
+    { 3570, 315, 2670, 255 },
+    { 3870, 315, 2970, 255 },
+    { 4140, 375, 3240, 315 },
+    { 4500, 315, 3600, 255 },
+    { 4860, 315, 3930, 285 },
+    { 5190, 315, 4275, 255 },
 } };
 
 // The player panel: the personal details of one roster entry (a player's
@@ -109,17 +109,17 @@ public:
     ui::Image& Image1 { Picture2.add<ui::Image>("Image1") };
 
 private:
-    std::array<ui::Label*, 13> m_headers { make_labels(Picture2, &StripColumn::header) };
+    std::array<ui::Label*, 13> m_headers { add_statistic_labels<13>(Picture2, "lbl") };
 
 public:
     ui::PictureBox& picUpdate { Picture2.add<ui::PictureBox>("picUpdate") };
 
 private:
-    std::array<ui::Label*, 13> m_values { make_labels(picUpdate, &StripColumn::value) };
+    std::array<ui::Label*, 13> m_values { add_statistic_labels<13>(picUpdate, "lblU") };
 
 public:
     // The strip's AVG header (a hover area) and its thirteen values, in the
-    // order of kStripColumns.
+    // order of kStatistics.
     ui::Label& lblAVG { *m_headers[0] };
     ui::Label& lblUAVG { *m_values[0] };
     ui::Label& lblUSLG { *m_values[1] };
@@ -143,14 +143,6 @@ public:
     std::string chosenName;
 
 private:
-    static std::array<ui::Label*, 13> make_labels(ui::Control& parent, std::string_view StripColumn::*name)
-    {
-        std::array<ui::Label*, 13> labels {};
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            labels[i] = &parent.add<ui::Label>(std::string(kStripColumns[i].*name));
-        return labels;
-    }
-
     void lay_out_title();
     void lay_out_buttons();
     void lay_out_boxes();

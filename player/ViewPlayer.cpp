@@ -1,6 +1,7 @@
 #include "player/ViewPlayer.h"
 
 #include "data/Modes.h"
+#include "data/Statistics.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/Application.h"
@@ -18,9 +19,6 @@
 namespace pk {
 
 namespace {
-
-constexpr const char* kNoPhone = "(---) --------";
-constexpr const char* kLeftEmpty = "-";
 
 std::string field_or(int ordinal, const char* fallback)
 {
@@ -93,11 +91,8 @@ void VIEWPLAYER()
 void SETSING()
 {
     FrmAddPlayer& panel = frmAddPlayer();
-    ui::Label* counts[] { &panel.lblUAB, &panel.lblUR, &panel.lblUH, &panel.lblU2B, &panel.lblU3B, &panel.lblUHR,
-        &panel.lblURBI, &panel.lblUSO, &panel.lblUBB, &panel.lblUSB };
-    int ordinal = field::AB;
-    for (ui::Label* count : counts)
-        count->set_caption(std::to_string(rsTable->integer(ordinal++)));
+    for (std::size_t i = kFirstCountStatistic; i < kStatistics.size(); ++i)
+        panel.value(i).set_caption(std::to_string(rsTable->integer(kStatistics[i].field)));
 }
 
 void SETAVG()

@@ -1,6 +1,7 @@
 #include "roster/FrmRoster.h"
 
 #include "data/Modes.h"
+#include "data/Statistics.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/ui/ImageList.h"
@@ -25,21 +26,8 @@ namespace pk {
 
 namespace {
 
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kBoldFont { "Arial", 8.25, true };
-const ui::Font kSmallFont { "Arial", 6.75, false };
-const ui::Font kSmallBoldFont { "Arial", 6.75, true };
-
-// The grid's column widths, in column order; columns 2 to 15 are centred.
-constexpr int kColumnWidths[16] { 265, 1400, 405, 405, 405, 360, 300, 235, 235, 220, 235, 235, 320, 250, 280, 250 };
-constexpr int kFirstCentredColumn = 2;
-constexpr int kCentred = 2;
 // Thirteen whole rows fit in the grid's height.
 constexpr int kGridRowHeight = 190;
-
-// The rate columns, after whose header the grid comes back whatever the
-// button.
-constexpr int kLastRateColumn = 5;
 
 // What the window's activation writes, by mode.
 enum class Title {
@@ -84,7 +72,7 @@ FrmRoster::FrmRoster()
     form_load();
 
     on_activate = [this] { form_activate(); };
-    for (std::size_t i = 0; i < kStatisticHeaders.size(); ++i) {
+    for (std::size_t i = 0; i < kStatistics.size(); ++i) {
         m_headers[i]->on_mouse_down = [this, i](const ui::MouseEvent&) { header_mouse_down(i); };
         m_headers[i]->on_mouse_up = [this, i](const ui::MouseEvent& mouse) { header_mouse_up(i, mouse.button); };
     }
@@ -121,13 +109,15 @@ void FrmRoster::lay_out_buttons()
 
 void FrmRoster::lay_out_headers()
 {
-    for (std::size_t i = 0; i < kStatisticHeaders.size(); ++i) {
-        const StatisticHeader& row = kStatisticHeaders[i];
+    for (std::size_t i = 0; i < kStatistics.size(); ++i) {
+        const RosterColumn& place = kRosterColumns[i];
         ui::Label& header = *m_headers[i];
-        header.set_bounds(row.left, 420, row.width, row.header == "lblAVG" ? 225 : 195);
+        // AVG, the order of every load, is lit from the start.
+        const bool lit = i == 0;
+        header.set_bounds(place.left, 420, place.width, lit ? 225 : 195);
         header.set_alignment(ui::Alignment::Centre);
-        set_text_look(header, kBoldFont, row.header == "lblAVG" ? ui::colour::LightYellow : ui::colour::White);
-        header.set_caption(std::string(row.caption));
+        set_text_look(header, kBoldFont, lit ? ui::colour::LightYellow : ui::colour::White);
+        header.set_caption(std::string(kStatistics[i].header));
     }
 }
 
@@ -137,41 +127,6 @@ void FrmRoster::lay_out_update_row()
     picUpdate.set_border_style(ui::BorderStyle::Single);
     picUpdate.set_back_colour(ui::colour::LightGrey);
     picUpdate.set_enabled(false);
-
-    struct Caption {
-        ui::Label& label;
-        int left;
-        int width;
-        int height;
-        bool bold;
-        ui::Alignment alignment;
-        const char* text;
-    };
-    const Caption captions[] {
-        { lblNum, -30, 225, 165, true, ui::Alignment::Left, "#" },
-        { lblUPlayer, 300, 1305, 225, false, ui::Alignment::Left, "Player name" },
-        { lblTM, 1680, 345, 165, true, ui::Alignment::Left, "TEAM" },
-        { lblUAVG, 2050, 435, 225, false, ui::Alignment::Centre, ".000" },
-        { lblUSLG, 2475, 435, 225, false, ui::Alignment::Centre, ".000" },
-        { lblUOBP, 2850, 435, 225, false, ui::Alignment::Centre, ".000" },
-    };
-    for (const Caption& c : captions) {
-        c.label.set_bounds(c.left, 30, c.width, c.height);
-        set_text_look(c.label, c.bold ? kSmallBoldFont : kSmallFont, ui::colour::Black);
-        c.label.set_alignment(c.alignment);
-        c.label.set_caption(c.text);
-    }
-    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i) {
-        const UpdateCounter& row = kUpdateCounters[i];
-        ui::Label& counter = *m_counters[i];
-        counter.set_bounds(row.left, 30, row.width, 225);
-        set_text_look(counter, kSmallFont, ui::colour::Black);
-        counter.set_alignment(ui::Alignment::Centre);
-        counter.set_caption("0");
-    }
-    btnCancel.set_bounds(5820, 0, 240, 225);
-    btnCancel.set_font(kSmallBoldFont);
-    btnCancel.set_caption(">");
 }
 
 void FrmRoster::lay_out_grid_area()
@@ -217,13 +172,13 @@ void FrmRoster::lay_out_totals()
     lblTotals.set_caption("0 Players");
     lblTTotals.set_caption("Team Totals");
 
-    for (std::size_t i = 0; i < kStatisticHeaders.size(); ++i) {
-        const StatisticHeader& row = kStatisticHeaders[i];
+    for (std::size_t i = 0; i < kStatistics.size(); ++i) {
+        const RosterColumn& place = kRosterColumns[i];
         ui::Label& total = *m_totals[i];
-        total.set_bounds(row.total_left, kTop, row.total_width, kHeight);
+        total.set_bounds(place.total_left, kTop, place.total_width, kHeight);
         total.set_alignment(ui::Alignment::Centre);
-        set_text_look(total, kSmallFont, row.total == "lblTAVG" ? ui::colour::LightYellow : ui::colour::White);
-        total.set_caption(row.grid_column <= kLastRateColumn ? ".000" : "0");
+        set_text_look(total, kSmallFont, i == 0 ? ui::colour::LightYellow : ui::colour::White);
+        total.set_caption(statistic_text(kStatistics[i].kind, 0));
     }
 }
 
@@ -231,10 +186,7 @@ void FrmRoster::lay_out_totals()
 // 15 (0 and 1 keep the grid's left alignment).
 void FrmRoster::form_load()
 {
-    for (int col = 0; col < 16; ++col)
-        grdRoster.set_col_width(col, kColumnWidths[col]);
-    for (int colIndex = kFirstCentredColumn; colIndex < 16; ++colIndex)
-        grdRoster.set_col_alignment(colIndex, kCentred);
+    set_statistic_grid_columns(grdRoster);
 }
 
 // Every time the window becomes the active panel: the captions of the mode
@@ -255,7 +207,7 @@ void FrmRoster::form_activate()
         else if (row->title == Title::Player)
             lblHeader.set_caption(upper_cased(gPlayerName));
         lblTTotals.set_caption(row->totals_caption);
-        lblUPlayer.set_caption(row->name_caption);
+        update.lblUPlayer.set_caption(row->name_caption);
     }
     grdRoster.set_fore_colour(ui::colour::DarkGreen);
 }
@@ -265,10 +217,7 @@ void FrmRoster::form_activate()
 // the last roster's entries, keeping only the order the headers chose.
 void FrmRoster::start_from_idle_texts()
 {
-    for (ui::Label* counter : m_counters)
-        counter->set_caption("0");
-    for (ui::Label* rate : { &lblUAVG, &lblUSLG, &lblUOBP })
-        rate->set_caption(".000");
+    update.show_start_texts();
     lblHelp.set_caption(m_idleHelp);
 }
 
@@ -306,8 +255,8 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
         { ui::RightButton, "ASC", ", worst to best..." },
     };
 
-    const StatisticHeader& row = kStatisticHeaders[index];
-    gSortColumn = std::string(row.sort_column);
+    const Statistic& statistic = kStatistics[index];
+    gSortColumn = std::string(statistic.column());
     for (const Order& order : kOrders) {
         if (order.button != button)
             continue;
@@ -321,10 +270,10 @@ void FrmRoster::header_mouse_up(std::size_t index, int button)
             fill_roster_of_mode();
             restore.dismiss();
         }
-        m_idleHelp = "Ordered by " + std::string(row.ordering_name) + order.words;
+        m_idleHelp = "Ordered by " + std::string(statistic.roster_order) + order.words;
         lblHelp.set_caption(m_idleHelp);
     }
-    if (row.grid_column <= kLastRateColumn)
+    if (statistic.kind == StatisticKind::Rate)
         grdRoster.show();
 }
 

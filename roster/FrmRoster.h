@@ -7,6 +7,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "roster/RosterLine.h"
+#include "roster/UpdateRow.h"
+#include "shell/PanelLook.h"
 
 #include <array>
 #include <cstddef>
@@ -18,87 +20,30 @@
 
 namespace pk {
 
-// One statistic column of the roster: its header over the grid, the grid
-// column the fills write, the database column it orders by, its total on the
-// totals line, and the name the help line gives the order.
-struct StatisticHeader {
-    std::string_view header;
-    std::string_view caption;
+// Where each statistic of kStatistics stands on the roster, row for row:
+// its header over its grid column and its total on the totals line.
+struct RosterColumn {
     int left;
     int width;
-    int grid_column;
-    std::string_view sort_column;
-    std::string_view total;
     int total_left;
     int total_width;
-    std::string_view ordering_name;
 };
 
-inline constexpr std::array<StatisticHeader, 13> kStatisticHeaders { {
-    { "lblAVG", "AVG", 2085, 435, 3, "AVG", "lblTAVG", 2065, 435, "Batting Avergage" },
-    { "lblSLG", "SLG", 2475, 495, 4, "SLG", "lblTSLG", 2445, 495, "Slugging Percentage" },
-    { "lblOBP", "OBP", 2880, 435, 5, "OBP", "lblTOBP", 2865, 435, "On Base Percentage" },
-    { "lblAB", "AB", 3255, 300, 6, "AB", "lblTAB", 3225, 330, "At Bats" },
-    { "lblR", "R", 3525, 300, 7, "RUNS", "lblTR", 3480, 375, "Runs" },
-    { "lblH", "H", 3780, 285, 8, "HITS", "lblTH", 3740, 375, "Hits" },
-    { "lbl2B", "2B", 3990, 300, 9, "DOUBLE", "lblT2B", 4005, 300, "Doubles" },
-    { "lbl3B", "3B", 4230, 300, 10, "TRIPLE", "lblT3B", 4245, 300, "Triples" },
-    { "lblHR", "HR", 4470, 300, 11, "HOMERUN", "lblTHR", 4485, 315, "Home Runs" },
-    { "lblRBI", "RBI", 4725, 360, 12, "RBI", "lblTRBI", 4725, 375, "Runs Batted In" },
-    { "lblSO", "SO", 5040, 300, 13, "SO", "lblTSO", 5040, 315, "Strike Outs" },
-    { "lblBB", "BB", 5310, 300, 14, "BB", "lblTBB", 5310, 315, "Base On Balls" },
-    { "lblSB", "SB", 5565, 300, 15, "SB", "lblTSB", 5580, 315, "Stolen Bases" },
+inline constexpr std::array<RosterColumn, kStatistics.size()> kRosterColumns { {
+    { 2085, 435, 2065, 435 },
+    { 2475, 495, 2445, 495 },
+    { 2880, 435, 2865, 435 },
+    { 3255, 300, 3225, 330 },
+    { 3525, 300, 3480, 375 },
+    { 3780, 285, 3740, 375 },
+    { 3990, 300, 4005, 300 },
+    { 4230, 300, 4245, 300 },
+    { 4470, 300, 4485, 315 },
+    { 4725, 360, 4725, 375 },
+    { 5040, 300, 5040, 315 },
+    { 5310, 300, 5310, 315 },
+    { 5565, 300, 5580, 315 },
 } };
-
-// How a click on a counter of the update row steps it: the plain rule alone,
-// the plain rule followed by the live rates (AB, BB), or the hit rule, which
-// keeps the hits within the at bats, followed by the live rates.
-enum class CounterStep {
-    Plain,
-    PlainThenRates,
-    Hit,
-};
-
-// One click counter of the update row: its label, place and width, its step
-// rule and the field of the statistics record it is posted to (HITS takes
-// all four hit counters together).
-struct UpdateCounter {
-    std::string_view label;
-    int left;
-    int width;
-    CounterStep step;
-    int field;
-};
-
-inline constexpr std::array<UpdateCounter, 10> kUpdateCounters { {
-    { "lblUAB", 3240, 315, CounterStep::PlainThenRates, 6 },
-    { "lblUR", 3525, 255, CounterStep::Plain, 7 },
-    { "lblUH", 3780, 255, CounterStep::Hit, 8 },
-    { "lblU2B", 3990, 255, CounterStep::Hit, 9 },
-    { "lblU3B", 4245, 255, CounterStep::Hit, 10 },
-    { "lblUHR", 4485, 255, CounterStep::Hit, 11 },
-    { "lblURBI", 4740, 315, CounterStep::Plain, 12 },
-    { "lblUSO", 5040, 255, CounterStep::Plain, 13 },
-    { "lblUBB", 5310, 255, CounterStep::PlainThenRates, 14 },
-    { "lblUSB", 5580, 255, CounterStep::Plain, 15 },
-} };
-
-// One step of a counter, with the values it may be taken from.
-struct CounterStepRule;
-
-// The rows of kUpdateCounters, by the names of the row's counters.
-enum Counter : std::size_t {
-    cntAB,
-    cntR,
-    cnt1B,
-    cnt2B,
-    cnt3B,
-    cntHR,
-    cntRBI,
-    cntSO,
-    cntBB,
-    cntSB,
-};
 
 // The roster window: one team's players (league building, Coach) or one
 // player's league lines (Player). The roster fills (RosterFills.h) write its
@@ -108,7 +53,8 @@ enum Counter : std::size_t {
 //   FrmRoster.cpp      the window, its activation and the header ordering
 //   RosterPopup.cpp    the popup over a name and its items
 //   RosterButtons.cpp  the Roster and Done buttons and their faces
-//   UpdateRow.cpp      Update Player, the counters and the live rates
+//   UpdateRow.cpp      the update row (UpdateRow.h): its counters and live rates;
+//                      Update Player turns it on
 //   Posting.cpp        "Is this correct?": Yes (FLLROSTER) and No
 //   RemovePlayer.cpp   Remove Player
 class FrmRoster final : public ui::Form {
@@ -118,9 +64,6 @@ public:
     // The thirteen headers and the thirteen totals white, the grid hidden.
     void CLRWHITE();
 
-    // The live rates of the counts entered on the update row (not of the
-    // record's totals); while no at bat is entered they keep what they show.
-    void FIXUPPER();
     // Adds the counters to rsTable's current record, which the caller has
     // found and put in its edit state, stores the three rates, updates the
     // record and puts the window back to its idle look. A count or a rate
@@ -138,11 +81,6 @@ public:
     bool post_into(const RosterLine& line);
     // The grid back in its place at the top of its box, visible.
     void SHOGRID();
-    // The ten counters to 0; their labels keep their texts.
-    void RESETNUM();
-
-    // The value of one counter of the update row.
-    std::int16_t count(Counter counter) const { return m_counts.at(counter); }
 
     // The records of the lines the last fill wrote: grid row r shows line r.
     // The fills clear them with the grid and add one per entry they write.
@@ -171,10 +109,10 @@ public:
     ui::Label& lblDone { picDone.add<ui::Label>("lblDone") };
 
 private:
-    std::array<ui::Label*, 13> m_headers { make_labels(*this, kStatisticHeaders, &StatisticHeader::header) };
+    std::array<ui::Label*, 13> m_headers { add_statistic_labels<13>(*this, "lbl") };
 
 public:
-    // The statistic headers, in the order of kStatisticHeaders.
+    // The statistic headers, in the order of kStatistics.
     ui::Label& lblAVG { *m_headers[0] };
     ui::Label& lblSLG { *m_headers[1] };
     ui::Label& lblOBP { *m_headers[2] };
@@ -191,29 +129,7 @@ public:
 
     // The update row, idle (grey and disabled) until Update Player.
     ui::PictureBox& picUpdate { add<ui::PictureBox>("picUpdate") };
-    ui::Label& lblNum { picUpdate.add<ui::Label>("lblNum") };
-    ui::Label& lblUPlayer { picUpdate.add<ui::Label>("lblUPlayer") };
-    ui::Label& lblTM { picUpdate.add<ui::Label>("lblTM") };
-    ui::Label& lblUAVG { picUpdate.add<ui::Label>("lblUAVG") };
-    ui::Label& lblUSLG { picUpdate.add<ui::Label>("lblUSLG") };
-    ui::Label& lblUOBP { picUpdate.add<ui::Label>("lblUOBP") };
-
-private:
-    std::array<ui::Label*, 10> m_counters { make_labels(picUpdate, kUpdateCounters, &UpdateCounter::label) };
-
-public:
-    // The update row's counters, in the order of kUpdateCounters.
-    ui::Label& lblUAB { *m_counters[0] };
-    ui::Label& lblUR { *m_counters[1] };
-    ui::Label& lblUH { *m_counters[2] };
-    ui::Label& lblU2B { *m_counters[3] };
-    ui::Label& lblU3B { *m_counters[4] };
-    ui::Label& lblUHR { *m_counters[5] };
-    ui::Label& lblURBI { *m_counters[6] };
-    ui::Label& lblUSO { *m_counters[7] };
-    ui::Label& lblUBB { *m_counters[8] };
-    ui::Label& lblUSB { *m_counters[9] };
-    ui::Button3D& btnCancel { picUpdate.add<ui::Button3D>("btnCancel") };
+    UpdateRow update { picUpdate, lblHelp, lblH };
 
     // The grid area, with the confirmation box over the grid.
     ui::PictureBox& Picture1 { add<ui::PictureBox>("Picture1") };
@@ -228,10 +144,10 @@ public:
     ui::Label& lblTTotals { add<ui::Label>("lblTTotals") };
 
 private:
-    std::array<ui::Label*, 13> m_totals { make_labels(*this, kStatisticHeaders, &StatisticHeader::total) };
+    std::array<ui::Label*, 13> m_totals { add_statistic_labels<13>(*this, "lblT") };
 
 public:
-    // The totals, in the order of kStatisticHeaders.
+    // The totals, in the order of kStatistics.
     ui::Label& lblTAVG { *m_totals[0] };
     ui::Label& lblTSLG { *m_totals[1] };
     ui::Label& lblTOBP { *m_totals[2] };
@@ -246,22 +162,11 @@ public:
     ui::Label& lblTBB { *m_totals[11] };
     ui::Label& lblTSB { *m_totals[12] };
 
-    // The header and the total of row `index` of kStatisticHeaders.
+    // The header and the total of row `index` of kStatistics.
     ui::Label& header(std::size_t index) { return *m_headers.at(index); }
     ui::Label& total(std::size_t index) { return *m_totals.at(index); }
 
 private:
-    // Makes one label of `parent` per row of `table`, named by `name`, in the
-    // table's order (so later rows lie on top).
-    template<typename Row, std::size_t N>
-    static std::array<ui::Label*, N> make_labels(ui::Control& parent, const std::array<Row, N>& table, std::string_view Row::*name)
-    {
-        std::array<ui::Label*, N> labels {};
-        for (std::size_t i = 0; i < N; ++i)
-            labels[i] = &parent.add<ui::Label>(std::string(table[i].*name));
-        return labels;
-    }
-
     void lay_out_title();
     void lay_out_buttons();
     void lay_out_headers();
@@ -296,13 +201,7 @@ private:
     void picDone_click();
     void lblDone_click();
 
-    // The update row and its confirmation.
-    void counter_mouse_up(std::size_t index, int button, int shift);
-    void step_plain(std::size_t index, int button, int shift);
-    void step_hit(std::size_t index, int button, int shift);
-    void apply_step(std::size_t index, const CounterStepRule& step);
-    void set_count(std::size_t index, int value);
-    void hits_exceed_at_bats();
+    // The update row's ">" and its confirmation.
     void btnCancel_mouse_down();
     void btnCancel_click();
     void btnYes_click();
@@ -320,10 +219,6 @@ private:
 
     // The grid's height in its box while it is shown.
     static constexpr int kGridHeight = 2520;
-    // Where the H header stands, and where while the update row counts
-    // singles under it.
-    static constexpr int kHitsHeaderLeft = 3780;
-    static constexpr int kSinglesHeaderLeft = 3765;
 
     // The Roster and Done buttons' faces, as the pointer last left them.
     std::int16_t m_rosterLit { 0 };
@@ -336,8 +231,6 @@ private:
     // What the help line reads when no message is due: its design text until
     // a header orders the roster, then the order it chose.
     std::string m_idleHelp { "Select Player to update" };
-    // cntAB to cntSB, in the order of kUpdateCounters.
-    std::array<std::int16_t, 10> m_counts {};
     std::vector<RosterLine> m_lines;
     std::optional<RosterLine> m_chosen;
 };

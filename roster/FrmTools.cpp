@@ -10,6 +10,7 @@
 #include "shell/ChooserReturn.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
+#include "shell/PanelLook.h"
 
 #include <initializer_list>
 #include <utility>
@@ -19,7 +20,6 @@ namespace pk {
 namespace {
 
 constexpr ui::Size kClientSize { 2505, 1995 };
-const ui::Font kFont { "Arial", 8.25, true };
 
 // Where Add puts the player panel, and its Back button in the add layout.
 constexpr ui::Point kPlayerPanelPlace { 3065, 3700 };
@@ -53,7 +53,7 @@ FrmTools::FrmTools()
     const Insets frame = nonclient_insets();
     set_bounds(0, 0, kClientSize.width + frame.left + frame.right, kClientSize.height + frame.top + frame.bottom);
     set_back_colour(ui::colour::Grey);
-    set_font(kFont);
+    set_font(kBoldFont);
 
     struct Tile {
         ui::PictureBox& tile;
@@ -76,7 +76,7 @@ FrmTools::FrmTools()
         t.tile.set_back_colour(ui::colour::Grey);
         t.tile.set_picture(pictures::tile(t.icon));
         t.caption.move(720, t.caption_top);
-        t.caption.set_font(kFont);
+        t.caption.set_font(kBoldFont);
         t.caption.set_fore_colour(ui::colour::DarkGreen);
         t.caption.set_transparent(true);
         t.caption.set_auto_size(true);

@@ -1,6 +1,7 @@
 #include "roster/FrmRoster.h"
 
 #include "data/Modes.h"
+#include "data/Statistics.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/db/Recordset.h"
@@ -56,8 +57,7 @@ void FrmRoster::btnYes_click()
 
     gTableName = posting->table;
     OPENTABLE();
-    lblH.set_left(kHitsHeaderLeft);
-    lblH.set_caption("H");
+    update.restore_hits_header();
     *posting->chosen = frmBrevolt().mnuMirtand.caption();
     const RosterLine* line = chosen_line();
     bool posted = false;
@@ -75,7 +75,7 @@ void FrmRoster::btnYes_click()
     }
     SHOGRID();
     grdRoster.set_height(kGridHeight);
-    RESETNUM();
+    update.RESETNUM();
     m_updating = false;
 }
 
@@ -107,9 +107,9 @@ bool FrmRoster::FLLROSTER()
     db::Recordset& record = *rsTable;
     std::array<std::int64_t, 10> counts {};
     for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
-        counts[i] = record.integer(kUpdateCounters[i].field) + m_counts[i];
+        counts[i] = record.integer(kStatistics[kFirstCountStatistic + i].field) + update.count(Counter(i));
     // HITS counts every hit: the singles of 1B and the three extra-base hits.
-    counts[cnt1B] += m_counts[cnt2B] + m_counts[cnt3B] + m_counts[cntHR];
+    counts[cnt1B] += update.count(cnt2B) + update.count(cnt3B) + update.count(cntHR);
     for (std::int64_t count : counts) {
         if (!fits_16_bits(count)) {
             refuse_posting("A total would pass 32767: nothing was posted");
@@ -148,7 +148,7 @@ bool FrmRoster::FLLROSTER()
     }
 
     for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
-        record.set_integer(kUpdateCounters[i].field, static_cast<std::int16_t>(counts[i]));
+        record.set_integer(kStatistics[kFirstCountStatistic + i].field, static_cast<std::int16_t>(counts[i]));
     for (const Rate& rate : rates)
         record.set_integer(rate.field, static_cast<std::int16_t>(whole_thousandths(rate.numerator, rate.denominator)));
     record.update();
@@ -163,13 +163,7 @@ void FrmRoster::to_idle_look()
     grdRoster.set_fore_colour(ui::colour::DarkGreen);
     grdRoster.set_enabled(true);
     picSure.hide();
-    picUpdate.set_back_colour(ui::colour::LightGrey);
-    picUpdate.set_enabled(false);
-    lblUPlayer.set_caption("Player Name");
-    for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
-        set_count(i, 0);
-    for (ui::Label* rate : { &lblUAVG, &lblUSLG, &lblUOBP })
-        rate->set_caption(".000");
+    update.to_idle();
 }
 
 void FrmRoster::SHOGRID()
@@ -178,17 +172,11 @@ void FrmRoster::SHOGRID()
     grdRoster.show();
 }
 
-void FrmRoster::RESETNUM()
-{
-    m_counts.fill(0);
-}
-
 // The batch is dropped: nothing is read or written, and the row keeps the
 // texts that were entered on its grey ground.
 void FrmRoster::btnNo_click()
 {
-    lblH.set_left(kHitsHeaderLeft);
-    lblH.set_caption("H");
+    update.restore_hits_header();
     picUpdate.set_back_colour(ui::colour::LightGrey);
     set_enabled(true);
     picSure.hide();
@@ -196,7 +184,7 @@ void FrmRoster::btnNo_click()
     grdRoster.set_fore_colour(ui::colour::DarkGreen);
     grdRoster.show();
     grdRoster.set_enabled(true);
-    RESETNUM();
+    update.RESETNUM();
     m_updating = false;
 }
 

@@ -55,8 +55,6 @@ const Removal kRemovals[] {
         { field::PLAYERNAME, field::PLAYERNAME }, { &gPlayerName, &gPlayerName } },
 };
 
-constexpr const char* kPlaceholder = "xxx";
-
 // The removal rule of gMode; the mode's row (data/Modes.h) names its table
 // and its fill.
 const Removal* removal_of_mode()

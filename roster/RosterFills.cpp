@@ -1,6 +1,7 @@
 #include "roster/RosterFills.h"
 
 #include "data/Modes.h"
+#include "data/Statistics.h"
 #include "data/Texts.h"
 #include "data/modData.h"
 #include "platform/db/OrderBy.h"
@@ -9,6 +10,7 @@
 #include "roster/FrmRoster.h"
 #include "shell/Forms.h"
 #include "shell/FrmSide.h"
+#include "shell/PanelLook.h"
 
 #include <algorithm>
 #include <array>
@@ -24,18 +26,14 @@ namespace pk {
 
 namespace {
 
-
-// The rows the roster grid holds at least, and its columns.
+// The rows the roster grid holds at least.
 constexpr int kRosterRows = 13;
-constexpr int kRosterColumns = 16;
 
 // The statistics record's ordinals that the fills read.
 constexpr int kFirstRate = field::AVG;  // AVG, SLG, OBP
 constexpr int kFirstCount = field::AB; // AB ... SB
 constexpr int kLastCount = field::SB;
 constexpr int kCountCount = kLastCount - kFirstCount + 1;
-// The row of kStatisticHeaders, and of the totals, that shows AB.
-constexpr std::size_t kFirstCountHeader = 3;
 
 // Offsets of the counts within the ten totals.
 constexpr int kAB = 0;
@@ -44,8 +42,6 @@ constexpr int kDouble = 3;
 constexpr int kTriple = 4;
 constexpr int kHomeRun = 5;
 constexpr int kBB = 8;
-
-constexpr std::string_view kPlaceholder = "xxx";
 
 // What sets the three fills apart.
 struct RosterFill {
@@ -78,7 +74,7 @@ public:
     void show_counts(FrmRoster& roster) const
     {
         for (int i = 0; i < kCountCount; ++i)
-            roster.total(kFirstCountHeader + i).set_caption(std::to_string(m_values[i]));
+            roster.total(kFirstCountStatistic + i).set_caption(std::to_string(m_values[i]));
     }
 
     // The team rates, cut to whole thousandths. Without at bats or without
@@ -138,7 +134,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 
         // The row's texts as the grid keeps them: entry_number_text,
         // FormatRate and the counts' decimal texts.
-        std::array<ui::CellValue, kRosterColumns> cells;
+        std::array<ui::CellValue, kStatisticGridColumns> cells;
         cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
         cells[1] = line.names[static_cast<std::size_t>(fill.name_field)];
         gTeamAbbrev = team_abbreviation(line.team());
@@ -178,7 +174,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 // once from its first row to its end.
 std::shared_ptr<db::Recordset> open_roster(const RosterFill& fill, const db::Params& params)
 {
-    const std::string sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder) + ";";
+    const std::string sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder, kStatisticColumns) + ";";
     gDb = open_database();
     return gDb->open_query(sql, params, db::Database::Walk::Once);
 }
@@ -220,15 +216,7 @@ std::string team_slg_text(std::int64_t total_bases, std::int64_t at_bats)
 void CLRROSTER()
 {
     frmRoster().clear_lines();
-    ui::Grid& grid = frmRoster().grdRoster;
-    grid.set_rows(kRosterRows);
-    for (int row = 0; row < kRosterRows; ++row) {
-        for (int col = 0; col < kRosterColumns; ++col) {
-            grid.set_col(col);
-            grid.set_row(row);
-            grid.set_text(std::string());
-        }
-    }
+    clear_statistic_grid(frmRoster().grdRoster, kRosterRows);
 }
 
 void LISTLEAGUE()

@@ -32,8 +32,6 @@ struct ChooserTexts {
     std::string prompt;
 };
 
-extern const ui::Font kChooserFont;
-
 void lay_out_chooser(const ChooserParts&, const ChooserTexts&);
 
 }

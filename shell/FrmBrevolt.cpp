@@ -10,6 +10,7 @@
 #include "shell/Forms.h"
 #include "shell/FrmMode.h"
 #include "shell/FrmOrder.h"
+#include "shell/PanelLook.h"
 
 #include <utility>
 
@@ -21,9 +22,6 @@ namespace {
 // outer size the resize rule holds it at.
 constexpr ui::Size kCreatedSize { 9600, 6930 };
 constexpr ui::Size kHeldSize { 9720, 7320 };
-
-const ui::Font kStatusFont { "Arial", 8.25, true };
-const ui::Font kTipFont { "Arial", 6.75, false };
 
 }
 
@@ -51,7 +49,7 @@ FrmBrevolt::FrmBrevolt()
     imgOrder.set_bounds(8985, 30, 480, 480);
     imgOrder.set_picture(pictures::order_icon());
     lblOrder.move(8775, 15);
-    lblOrder.set_font(kTipFont);
+    lblOrder.set_font(kSmallFont);
     lblOrder.set_back_colour(ui::colour::LightYellow);
     lblOrder.set_fore_colour(ui::colour::SystemWindowText);
     lblOrder.set_border_style(ui::BorderStyle::Single);
@@ -72,12 +70,12 @@ FrmBrevolt::FrmBrevolt()
     picStatusbar.set_picture(pictures::statusbar());
     lblStatus.set_bounds(150, 135, 8115, 195);
     lblStatus.set_transparent(true);
-    lblStatus.set_font(kStatusFont);
+    lblStatus.set_font(kBoldFont);
     lblStatus.set_fore_colour(ui::colour::SystemWindowText);
     lblStatus.set_caption("Welcome to Pennantkeeper '96");
     lblDate.set_bounds(8670, 135, 555, 195);
     lblDate.set_transparent(true);
-    lblDate.set_font(kStatusFont);
+    lblDate.set_font(kBoldFont);
     lblDate.set_fore_colour(ui::colour::SystemWindowText);
     lblDate.set_alignment(ui::Alignment::Centre);
     lblDate.set_caption("Date");

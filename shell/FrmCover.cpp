@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/Forms.h"
+#include "shell/PanelLook.h"
 
 namespace pk {
 
@@ -24,10 +25,8 @@ FrmCover::FrmCover()
     set_back_colour(ui::colour::SystemWindow);
     set_picture(pictures::splash());
 
-    const ui::Font plain { "Arial", 8.25, false };
-    const ui::Font bold { "Arial", 8.25, true };
     Label3.move(1650, 1680);
-    Label3.set_font(plain);
+    Label3.set_font(kTextFont);
     Label3.set_fore_colour(ui::colour::Black);
     Label3.set_transparent(true);
     Label3.set_auto_size(true);
@@ -35,7 +34,7 @@ FrmCover::FrmCover()
     Image1.set_bounds(2040, 270, 480, 480);
     Image1.set_picture(pictures::program_icon_large());
     lblVersion.move(5220, 2130);
-    lblVersion.set_font(bold);
+    lblVersion.set_font(kBoldFont);
     lblVersion.set_fore_colour(ui::colour::Black);
     lblVersion.set_transparent(true);
     lblVersion.set_auto_size(true);

@@ -8,6 +8,7 @@
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/Forms.h"
+#include "shell/PanelLook.h"
 
 #include <exception>
 #include <string>
@@ -15,9 +16,6 @@
 namespace pk {
 
 namespace {
-
-const ui::Font kPanelFont { "Arial", 8.25, true };
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
 
 constexpr int kEnter = 13;
 constexpr int kApostrophe = 39;
@@ -68,10 +66,10 @@ FrmCreatePnk::FrmCreatePnk()
     // The place of the choosers, beside the tool panel.
     set_bounds(105, 1725, 2850, 3420);
     set_back_colour(ui::colour::DarkGreen);
-    set_font(kPanelFont);
+    set_font(kBoldFont);
     for (ui::Control* c : std::initializer_list<ui::Control*> { &lblOne, &txtLeaguename, &lblTwo, &txtTeamname,
              &lstTeams, &picSure, &lblSure, &btnYes, &btnStar, &btnCancel })
-        c->set_font(kPanelFont);
+        c->set_font(kBoldFont);
 
     Picture1.set_dock(ui::Dock::Top);
     Picture1.set_bounds(0, 0, 2850, 165);
@@ -218,7 +216,7 @@ void FrmCreatePnk::create_rows()
                 for (int detail : { field::ADDRESS, field::HOMEPHONE, field::WORKPHONE })
                     rs.set_text(detail, "-");
             } else {
-                rs.set_text(field::PLAYERNAME, "xxx");
+                rs.set_text(field::PLAYERNAME, kPlaceholder);
             }
             rs.update();
         }

@@ -7,6 +7,7 @@
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmSelect.h"
 #include "shell/Forms.h"
+#include "shell/PanelLook.h"
 
 #include <string>
 
@@ -62,10 +63,6 @@ constexpr std::int16_t kFadeFlags[kModeBadges][kModeBadges] {
 
 std::int16_t* const kFadeFlagVariables[kModeBadges] { &gFadeLeague, &gFadeCoach, &gFadePlayer, &gFadeAccolade };
 
-const ui::Font kTipFont { "Arial", 6.75, false };
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kDescriptionFont { "MS Sans Serif", 8.25, false };
-
 // The picture-list number of frame `frame` (1 to 9) of the badge of mode
 // `mode` (1 to 4); frame 1 is the badge in full colour.
 int badge_frame(int mode, int frame)
@@ -87,7 +84,7 @@ FrmMode::FrmMode()
     set_visible(false);
     set_bounds(0, 0, 3045, 5865);
     set_back_colour(ui::colour::White);
-    set_font(ui::Font { "Arial", 8.25, true });
+    set_font(kBoldFont);
     // It ignores the mouse until it has painted.
     set_enabled(false);
 
@@ -121,7 +118,7 @@ std::array<FrmMode::Badge, FrmMode::kBadgeCount> FrmMode::make_badges()
 
         b.tip = &b.picture->add<ui::Label>(row.tip_name);
         b.tip->move(row.tip_x, row.tip_y);
-        b.tip->set_font(kTipFont);
+        b.tip->set_font(kSmallFont);
         b.tip->set_back_colour(ui::colour::LightYellow);
         b.tip->set_fore_colour(ui::colour::SystemWindowText);
         b.tip->set_border_style(ui::BorderStyle::Single);

@@ -4,6 +4,7 @@
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmMode.h"
 #include "shell/Forms.h"
+#include "shell/PanelLook.h"
 
 #include <iterator>
 #include <string>
@@ -29,9 +30,6 @@ constexpr Paragraph kParagraphs[] {
         1920, 900 },
 };
 static_assert(std::size(kParagraphs) == std::tuple_size_v<decltype(FrmOrder::lblInfo)>);
-
-const ui::Font kTitleFont { "MS Sans Serif", 9.75, true };
-const ui::Font kInfoFont { "Arial", 8.25, false };
 
 }
 
@@ -63,7 +61,7 @@ FrmOrder::FrmOrder()
         const Paragraph& p = kParagraphs[i];
         ui::Label& label = picInfo.add<ui::Label>("lblInfo" + std::to_string(i + 1));
         label.set_bounds(120, p.top, 2355, p.height);
-        label.set_font(kInfoFont);
+        label.set_font(kTextFont);
         label.set_transparent(true);
         label.set_fore_colour(ui::colour::Black);
         label.set_word_wrap(true);

@@ -11,6 +11,7 @@
 #include "shell/FrmTeamRoster.h"
 #include "shell/Forms.h"
 #include "shell/ListWalk.h"
+#include "shell/PanelLook.h"
 
 #include <iterator>
 #include <memory>
@@ -73,18 +74,16 @@ struct FillRow {
 
 constexpr FillRow kLoadFills[] {
     { Mode::LeagueBuilding, "LOAD LEAGUE", "Load", "Please select League...", "Coaches League" },
-    { Mode::Coach, "LOAD TEAM", "Load", "Please Select Team...", "xxx" },
-    { Mode::Player, "LOAD PLAYER", "Load", "Please Select Player...", "xxx" },
+    { Mode::Coach, "LOAD TEAM", "Load", "Please Select Team...", kPlaceholder },
+    { Mode::Player, "LOAD PLAYER", "Load", "Please Select Player...", kPlaceholder },
     { Mode::Accolade, "LOAD LEAGUE", "Load", "Please select League...", "Coaches League" },
 };
 
 constexpr FillRow kRemoveFills[] {
     { Mode::LeagueBuilding, "Remove League", "Remove", "Please select League...", "" },
-    { Mode::Coach, "Remove Team", "Remove", "Please select Team...", "xxx" },
-    { Mode::Player, "Remove Player", "Remove", "Please select Player...", "xxx" },
+    { Mode::Coach, "Remove Team", "Remove", "Please select Team...", kPlaceholder },
+    { Mode::Player, "Remove Player", "Remove", "Please select Player...", kPlaceholder },
 };
-
-const ui::Font kTipFont { "Arial", 6.75, false };
 
 // Adds every named row of the mode's list to the chooser's list, but the
 // left-out name; every row is visited once. A list never opened adds nothing.
@@ -118,19 +117,19 @@ FrmSelect::FrmSelect()
     set_visible(false);
     set_bounds(0, 0, 2955, 5865);
     set_back_colour(ui::colour::SystemWindow);
-    set_font(ui::Font { "Arial", 8.25, true });
+    set_font(kBoldFont);
 
     picMode.move(30, 0);
     picMode.set_back_colour(ui::colour::SystemWindow);
     picMode.set_auto_size(true);
     picMode.set_picture(frmBrevolt().imgListPearl.picture(1));
     lblMode.move(1230, 210);
-    lblMode.set_font(ui::Font { "MS Sans Serif", 9.75, true });
+    lblMode.set_font(kTitleFont);
     lblMode.set_fore_colour(ui::colour::Black);
     lblMode.set_transparent(true);
     lblMode.set_auto_size(true);
     lblModeD.set_bounds(1290, 450, 1575, 375);
-    lblModeD.set_font(ui::Font { "MS Sans Serif", 8.25, false });
+    lblModeD.set_font(kDescriptionFont);
     lblModeD.set_fore_colour(ui::colour::Black);
     lblModeD.set_transparent(true);
     lblModeD.set_word_wrap(true);
@@ -171,7 +170,7 @@ std::array<FrmSelect::Tool, FrmSelect::kToolCount> FrmSelect::make_tools()
 
         t.tip = &t.picture->add<ui::Label>(row.tip_name);
         t.tip->move(0, 0);
-        t.tip->set_font(kTipFont);
+        t.tip->set_font(kSmallFont);
         t.tip->set_back_colour(ui::colour::LightYellow);
         t.tip->set_fore_colour(ui::colour::SystemWindowText);
         t.tip->set_border_style(ui::BorderStyle::Single);

@@ -18,6 +18,7 @@
 #include "shell/FrmSelect.h"
 #include "shell/FrmTeamRoster.h"
 #include "shell/ListWalk.h"
+#include "shell/PanelLook.h"
 
 #include <cstdint>
 #include <exception>
@@ -74,11 +75,11 @@ FrmSide::FrmSide()
     picSure.set_bounds(510, 1710, 1845, 885);
     picSure.set_border_style(ui::BorderStyle::Single);
     picSure.set_back_colour(ui::colour::LightYellow);
-    picSure.set_font(kChooserFont);
+    picSure.set_font(kBoldFont);
     picSure.set_visible(false);
 
     lblSure.set_bounds(120, 90, 1575, 210);
-    lblSure.set_font(kChooserFont);
+    lblSure.set_font(kBoldFont);
     lblSure.set_caption("Are you sure?");
     lblSure.set_fore_colour(ui::colour::Black);
     lblSure.set_alignment(ui::Alignment::Centre);
@@ -96,7 +97,7 @@ FrmSide::FrmSide()
     for (const ButtonRow& row : buttons) {
         row.button.set_bounds(row.left, row.top, row.width, row.height);
         row.button.set_caption(row.caption);
-        row.button.set_font(kChooserFont);
+        row.button.set_font(kBoldFont);
     }
 
     btnStar.on_click = [this] { action(); };

@@ -42,7 +42,7 @@ const std::string& ComboBox::list(int index) const
 
 void ComboBox::set_list_index(int index)
 {
-    m_list.check(index, name(), true);
+    m_list.check(index, name(), ListView::AllowNone::Yes);
     if (index == m_list.selected())
         return;
     if (index < 0) {

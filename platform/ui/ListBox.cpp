@@ -43,7 +43,7 @@ const std::string& ListBox::list(int index) const
 
 void ListBox::set_list_index(int index)
 {
-    m_list.check(index, name(), true);
+    m_list.check(index, name(), ListView::AllowNone::Yes);
     if (index == m_list.selected())
         return;
     if (index < 0) {

@@ -88,9 +88,9 @@ void ListView::clear()
     m_top = 0;
 }
 
-void ListView::check(int index, const std::string& owner, bool allow_none) const
+void ListView::check(int index, const std::string& owner, AllowNone allow_none) const
 {
-    if ((allow_none && index == -1) || (index >= 0 && index < count()))
+    if ((allow_none == AllowNone::Yes && index == -1) || (index >= 0 && index < count()))
         return;
     throw std::out_of_range("list index " + std::to_string(index) + " outside the list of " + owner);
 }

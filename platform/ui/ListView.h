@@ -33,9 +33,14 @@ public:
     void clear();
     int count() const { return static_cast<int>(m_items.size()); }
     const std::vector<std::string>& items() const { return m_items; }
-    // Throws std::out_of_range outside 0 to count() - 1 (-1 too when
-    // allow_none), naming the owning control.
-    void check(int index, const std::string& owner, bool allow_none = false) const;
+    // Whether an index of -1, no entry, passes check().
+    enum class AllowNone {
+        No,
+        Yes,
+    };
+    // Throws std::out_of_range outside 0 to count() - 1 (and -1 unless
+    // AllowNone::Yes), naming the owning control.
+    void check(int index, const std::string& owner, AllowNone allow_none = AllowNone::No) const;
     const std::string& at(int index) const { return m_items[static_cast<std::size_t>(index)]; }
 
     int selected() const { return m_selected; }

@@ -1,3 +1,4 @@
+#include "data/Statistics.h"
 #include "platform/db/Error.h"
 #include "platform/db/OrderBy.h"
 
@@ -8,12 +9,12 @@ namespace {
 TEST(OrderByTest, BuildsTheClauseForEveryStatisticAndBothDirections)
 {
     // Each orders by the column's value as the grid shows it.
-    for (std::string_view column : db::kSortColumns) {
-        EXPECT_EQ(db::order_by_clause(column, "DESC"), "ORDER BY " + db::shown_number(column) + " DESC");
-        EXPECT_EQ(db::order_by_clause(column, "ASC"), "ORDER BY " + db::shown_number(column) + " ASC");
+    for (std::string_view column : pk::kStatisticColumns) {
+        EXPECT_EQ(db::order_by_clause(column, "DESC", pk::kStatisticColumns), "ORDER BY " + db::shown_number(column, pk::kStatisticColumns) + " DESC");
+        EXPECT_EQ(db::order_by_clause(column, "ASC", pk::kStatisticColumns), "ORDER BY " + db::shown_number(column, pk::kStatisticColumns) + " ASC");
     }
-    EXPECT_EQ(db::order_by_clause("HOMERUN", "Desc"), "ORDER BY " + db::shown_number("HOMERUN") + " DESC");
-    EXPECT_EQ(db::order_by_clause("SB", "asc"), "ORDER BY " + db::shown_number("SB") + " ASC");
+    EXPECT_EQ(db::order_by_clause("HOMERUN", "Desc", pk::kStatisticColumns), "ORDER BY " + db::shown_number("HOMERUN", pk::kStatisticColumns) + " DESC");
+    EXPECT_EQ(db::order_by_clause("SB", "asc", pk::kStatisticColumns), "ORDER BY " + db::shown_number("SB", pk::kStatisticColumns) + " ASC");
 }
 
 TEST(OrderByTest, RefusesEverythingElse)
@@ -34,7 +35,7 @@ TEST(OrderByTest, RefusesEverythingElse)
         { "AVG", "DESC; DELETE FROM BREVOLT" },
     };
     for (const Case& c : cases)
-        EXPECT_THROW(db::order_by_clause(c.column, c.direction), db::Error) << c.column << " / " << c.direction;
+        EXPECT_THROW(db::order_by_clause(c.column, c.direction, pk::kStatisticColumns), db::Error) << c.column << " / " << c.direction;
 }
 
 }

@@ -1,6 +1,7 @@
 // A statistic as SQL filters and orders it reads the same number that the
 // record sets give the grid, whatever another tool stored in the column.
 
+#include "data/Statistics.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/OrderBy.h"
@@ -37,7 +38,7 @@ TEST(ShownNumberTest, SqlReadsEveryStoredValueAsTheRecordSetsDo)
         for (const char* value : kStoredValues)
             database->execute(std::string("INSERT INTO T VALUES (") + value + ");");
 
-        const std::string sql = "SELECT AB, " + db::shown_number("AB") + ", quote(AB) FROM T ORDER BY rowid;";
+        const std::string sql = "SELECT AB, " + db::shown_number("AB", pk::kStatisticColumns) + ", quote(AB) FROM T ORDER BY rowid;";
         for (db::Database::Walk walk : { db::Database::Walk::Once, db::Database::Walk::Again }) {
             auto rs = database->open_query(sql, {}, walk);
             for (; !rs->is_eof(); rs->move_next()) {
@@ -50,8 +51,8 @@ TEST(ShownNumberTest, SqlReadsEveryStoredValueAsTheRecordSetsDo)
         for (std::int16_t minimum : { std::int16_t { -32768 }, std::int16_t { -32767 }, std::int16_t { -5 }, std::int16_t { 0 },
                  std::int16_t { 1 }, std::int16_t { 12 }, std::int16_t { 32767 } }) {
             SCOPED_TRACE(minimum);
-            const db::AtLeast filter = db::shown_number_at_least("AB", minimum);
-            auto kept = database->open_query("SELECT quote(AB), " + db::shown_number("AB") + " >= ?, " + filter.sql + " FROM T;",
+            const db::AtLeast filter = db::shown_number_at_least("AB", minimum, pk::kStatisticColumns);
+            auto kept = database->open_query("SELECT quote(AB), " + db::shown_number("AB", pk::kStatisticColumns) + " >= ?, " + filter.sql + " FROM T;",
                 { std::int64_t { minimum }, filter.bound });
             for (; !kept->is_eof(); kept->move_next())
                 EXPECT_EQ(kept->integer(1), kept->integer(2)) << kept->text(0);
@@ -62,11 +63,11 @@ TEST(ShownNumberTest, SqlReadsEveryStoredValueAsTheRecordSetsDo)
 
 TEST(ShownNumberTest, OnlyTheStatisticColumns)
 {
-    for (std::string_view column : db::kSortColumns)
-        EXPECT_NE(db::shown_number(column).find(column), std::string::npos);
+    for (std::string_view column : pk::kStatisticColumns)
+        EXPECT_NE(db::shown_number(column, pk::kStatisticColumns).find(column), std::string::npos);
     for (const char* column : { "PLAYERNAME", "", "AB) FROM BREVOLT; --", "ab" }) {
-        EXPECT_THROW(db::shown_number(column), db::Error) << column;
-        EXPECT_THROW(db::shown_number_at_least(column, 0), db::Error) << column;
+        EXPECT_THROW(db::shown_number(column, pk::kStatisticColumns), db::Error) << column;
+        EXPECT_THROW(db::shown_number_at_least(column, 0, pk::kStatisticColumns), db::Error) << column;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "data/Statistics.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/OrderBy.h"
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(QueryRecordsetTest, WalksTheRowsInTheQuerysOrderReadingEveryField)
 {
-    auto rs = database->open_query("SELECT * FROM BREVOLT WHERE LEAGUENAME = ? " + db::order_by_clause("AVG", "Desc") + ";", { "North League" });
+    auto rs = database->open_query("SELECT * FROM BREVOLT WHERE LEAGUENAME = ? " + db::order_by_clause("AVG", "Desc", pk::kStatisticColumns) + ";", { "North League" });
     ASSERT_FALSE(rs->is_eof());
     EXPECT_EQ(rs->field_count(), 19);
     EXPECT_EQ(rs->record_count(), 3);
@@ -78,7 +79,7 @@ TEST_F(QueryRecordsetTest, WalksTheRowsInTheQuerysOrderReadingEveryField)
 
     // Walking again gives the same rows.
     EXPECT_EQ(walk(*rs, 2), (std::vector<std::string> { "Bo O'Brien", "Al Abbott", "Cy Carver" }));
-    auto ascending = database->open_query("SELECT * FROM BREVOLT " + db::order_by_clause("AB", "ASC") + ";");
+    auto ascending = database->open_query("SELECT * FROM BREVOLT " + db::order_by_clause("AB", "ASC", pk::kStatisticColumns) + ";");
     EXPECT_EQ(walk(*ascending, 2), (std::vector<std::string> { "Di Delgado", "Bo O'Brien", "Al Abbott", "Cy Carver" }));
 }
 

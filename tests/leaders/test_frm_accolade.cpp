@@ -2,6 +2,7 @@
 // buttons, the highlight on the press, the title on every repaint, Done
 // giving the chooser back, and the Done button's faces under the pointer.
 
+#include "data/Statistics.h"
 #include "tests/leaders/LeadersFixture.h"
 
 #include "platform/ui/Label.h"
@@ -25,12 +26,12 @@ protected:
     static sample::Tables leaders_tables()
     {
         sample::Tables tables;
-        for (std::size_t i = 0; i < kAccoladeMinimums.size(); ++i) {
+        for (std::size_t i = 0; i < kStatistics.size(); ++i) {
             Numbers numbers {};
             for (std::size_t j = 0; j < numbers.size(); ++j)
                 numbers[j] = static_cast<std::int16_t>(i == j ? 100 : 10 + i);
             tables.brevolt.push_back(
-                player("Harbor League", "Gulls", "Lead " + std::string(kAccoladeMinimums[i].column), numbers));
+                player("Harbor League", "Gulls", "Lead " + std::string(kStatistics[i].column()), numbers));
         }
         tables.brevolt.push_back(player("Zephyr League", "Rays", "Di Dunn", { 300 }));
         return tables;

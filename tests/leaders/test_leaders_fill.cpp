@@ -2,6 +2,7 @@
 // a grid row shows, how the grid grows past its 24 rows and shrinks back, the
 // empty result, the title, and what it leaves in rsAccolade and gRow.
 
+#include "data/Statistics.h"
 #include "tests/leaders/LeadersFixture.h"
 
 #include "platform/db/Error.h"
@@ -90,8 +91,8 @@ TEST_F(LeadersFillTest, AValueEqualToItsMinimumPassesAndOneBelowFails)
     // more and "Below" one less in that statistic, 0 in all others.
     constexpr std::int16_t kMinimum = 300;
     sample::Tables tables;
-    for (std::size_t i = 0; i < kAccoladeMinimums.size(); ++i) {
-        const std::string league(kAccoladeMinimums[i].column);
+    for (std::size_t i = 0; i < kStatistics.size(); ++i) {
+        const std::string league(kStatistics[i].column());
         for (auto [name, value] : { std::pair { "Below", kMinimum - 1 }, std::pair { "Equal", kMinimum + 0 },
                  std::pair { "Above", kMinimum + 1 } }) {
             Numbers numbers {};
@@ -101,15 +102,15 @@ TEST_F(LeadersFillTest, AValueEqualToItsMinimumPassesAndOneBelowFails)
     }
     open_main_window(tables);
 
-    for (const AccoladeMinimum& minimum : kAccoladeMinimums) {
-        SCOPED_TRACE(std::string(minimum.column));
+    for (const Statistic& minimum : kStatistics) {
+        SCOPED_TRACE(std::string(minimum.column()));
         *minimum.minimum = kMinimum;
-        load(std::string(minimum.column));
+        load(std::string(minimum.column()));
         Names listed = column(1);
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, (Names { "Above", "Equal" }));
         // Every other league has this statistic at 0 for everyone.
-        gLeagueName = minimum.column == "AVG" ? "SLG" : "AVG";
+        gLeagueName = minimum.column() == "AVG" ? "SLG" : "AVG";
         LISTACCOLADE();
         EXPECT_EQ(rsAccolade->record_count(), 0);
         *minimum.minimum = 0;
@@ -233,7 +234,7 @@ TEST_F(LeadersFillTest, LeagueAndMinimumsAreBoundNotWrittenIntoTheQuery)
     EXPECT_EQ(query.params[0], db::Param { gLeagueName });
     EXPECT_EQ(query.params[1], db::Param { std::int64_t { 300 } });
     EXPECT_EQ(query.params[13], db::Param { std::int64_t { 7 } });
-    EXPECT_TRUE(query.sql.ends_with(" " + db::order_by_clause("SO", "DESC") + ";")) << query.sql;
+    EXPECT_TRUE(query.sql.ends_with(" " + db::order_by_clause("SO", "DESC", pk::kStatisticColumns) + ";")) << query.sql;
 }
 
 TEST_F(LeadersFillTest, AnOrderOutsideTheFixedListIsRefusedBeforeTheGridChanges)

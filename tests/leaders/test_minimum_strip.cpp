@@ -2,6 +2,7 @@
 // minimum and the counts by button and shift state, their refusals, the reset
 // "C", and that the minimums act only at the next query and last the run.
 
+#include "data/Statistics.h"
 #include "tests/leaders/LeadersFixture.h"
 
 #include "platform/ui/Button3D.h"
@@ -48,7 +49,7 @@ protected:
     static std::vector<int> minimum_values()
     {
         std::vector<int> out;
-        for (const AccoladeMinimum& minimum : kAccoladeMinimums)
+        for (const Statistic& minimum : kStatistics)
             out.push_back(*minimum.minimum);
         return out;
     }

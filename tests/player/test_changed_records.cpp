@@ -47,8 +47,8 @@ protected:
         switch (action) {
         case Action::Yes:
             pick_line(0, "mnuUplayer");
-            driver.click(frmRoster().lblUAB);
-            driver.click(frmRoster().btnCancel);
+            driver.click(frmRoster().update.lblUAB);
+            driver.click(frmRoster().update.btnCancel);
             change_file(change);
             driver.click(frmRoster().btnYes);
             break;

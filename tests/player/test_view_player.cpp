@@ -49,7 +49,7 @@ TEST_F(ViewPlayerTest, FillsTheBoxesAndTheStripByMode)
         ui::TextBox& fourth = c.mode == 3 ? panel().txtTeam : panel().txtWork;
         EXPECT_EQ((Names { panel().txtName.text(), panel().txtAddress.text(), panel().txtHome.text(), fourth.text() }), c.boxes);
         Names strip;
-        for (std::size_t i = 0; i < kStripColumns.size(); ++i)
+        for (std::size_t i = 0; i < kStatistics.size(); ++i)
             strip.push_back(panel().value(i).caption());
         EXPECT_EQ(strip, c.strip);
         EXPECT_EQ(panel().chosenName, c.chosen);

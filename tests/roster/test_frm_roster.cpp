@@ -28,13 +28,13 @@ protected:
         load(1, "Alpha League", "Hawks");
     }
 
-    // The header and total of each row of kStatisticHeaders that is light
+    // The header and total of each row of kStatistics that is light
     // yellow.
     static std::vector<std::string> lit()
     {
         std::vector<std::string> out;
         FrmRoster& roster = frmRoster();
-        for (std::size_t i = 0; i < kStatisticHeaders.size(); ++i) {
+        for (std::size_t i = 0; i < kStatistics.size(); ++i) {
             if (roster.header(i).fore_colour() == ui::colour::LightYellow)
                 out.emplace_back(roster.header(i).name());
             if (roster.total(i).fore_colour() == ui::colour::LightYellow)
@@ -174,7 +174,7 @@ TEST_F(RosterWindowTest, ActivationWritesTheCaptionsOfTheMode)
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
         roster.hide();
-        for (ui::Label* label : { &roster.lblHeader, &roster.lblTTotals, &roster.lblUPlayer })
+        for (ui::Label* label : { &roster.lblHeader, &roster.lblTTotals, &roster.update.lblUPlayer })
             label->set_caption("before");
         roster.grdRoster.set_fore_colour(ui::colour::MidGrey);
         // The activation alone, in every mode (the Accolade mode included,
@@ -190,7 +190,7 @@ TEST_F(RosterWindowTest, ActivationWritesTheCaptionsOfTheMode)
 
         EXPECT_EQ(roster.lblHeader.caption(), c.header);
         EXPECT_EQ(roster.lblTTotals.caption(), c.totals);
-        EXPECT_EQ(roster.lblUPlayer.caption(), c.name_column);
+        EXPECT_EQ(roster.update.lblUPlayer.caption(), c.name_column);
         EXPECT_EQ(roster.grdRoster.fore_colour(), ui::colour::DarkGreen);
     }
 }

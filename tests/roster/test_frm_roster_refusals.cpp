@@ -62,8 +62,8 @@ TEST_F(RosterRefusalTest, DoneAndChangeStillGiveTheChooserBack)
 TEST_F(RosterRefusalTest, ARefusedPostingLeavesTheQuestionOpenAndNoGetsOut)
 {
     act(0, "mnuUplayer");
-    driver.click(frmRoster().lblUAB);
-    driver.click(frmRoster().btnCancel);
+    driver.click(frmRoster().update.lblUAB);
+    driver.click(frmRoster().update.btnCancel);
     const auto before = rows("BREVOLT");
     lose_the_file();
     const int beeps = driver.beeps();
@@ -85,8 +85,8 @@ TEST_F(RosterRefusalTest, APostingThatGoesThroughAfterARefusalClearsIt)
     const auto file = db::Database::open(database_path().string());
     file->execute("CREATE TRIGGER no_updates BEFORE UPDATE ON BREVOLT BEGIN SELECT RAISE(ABORT, 'not now'); END;");
     act(0, "mnuUplayer");
-    driver.click(frmRoster().lblUAB);
-    driver.click(frmRoster().btnCancel);
+    driver.click(frmRoster().update.lblUAB);
+    driver.click(frmRoster().update.btnCancel);
     driver.click(frmRoster().btnYes);
     ASSERT_EQ(frmRoster().lblHelp.caption(), "The database refused: not now");
     ASSERT_TRUE(frmRoster().picSure.is_shown());

@@ -36,7 +36,7 @@ protected:
     static ui::Label& label(std::size_t counter)
     {
         FrmRoster& r = frmRoster();
-        ui::Label* labels[] { &r.lblUAB, &r.lblUR, &r.lblUH, &r.lblU2B, &r.lblU3B, &r.lblUHR, &r.lblURBI, &r.lblUSO, &r.lblUBB, &r.lblUSB };
+        ui::Label* labels[] { &r.update.lblUAB, &r.update.lblUR, &r.update.lblUH, &r.update.lblU2B, &r.update.lblU3B, &r.update.lblUHR, &r.update.lblURBI, &r.update.lblUSO, &r.update.lblUBB, &r.update.lblUSB };
         return *labels[counter];
     }
 
@@ -56,7 +56,7 @@ protected:
 
     void confirm(bool yes)
     {
-        driver.click(frmRoster().btnCancel);
+        driver.click(frmRoster().update.btnCancel);
         driver.click(yes ? frmRoster().btnYes : frmRoster().btnNo);
     }
 
@@ -81,7 +81,7 @@ protected:
         EXPECT_EQ(r.lblH.caption(), "H");
         EXPECT_EQ(r.lblH.left(), 3780);
         for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
-            EXPECT_EQ(r.count(static_cast<Counter>(i)), 0);
+            EXPECT_EQ(r.update.count(static_cast<Counter>(i)), 0);
     }
 };
 
@@ -137,8 +137,8 @@ TEST_F(PostingTest, HitsBeyondTheAtBatsStoreRatesAboveOne)
     open_main_window({ .brevolt = { { "Alpha League", "Hawks", "Al" } } });
     load(1, "Alpha League", "Hawks");
     enter(0, { 3, 0, 3 });
-    driver.click(frmRoster().lblUAB, ui::RightButton);
-    EXPECT_EQ(frmRoster().lblUAVG.caption(), "1.500");
+    driver.click(frmRoster().update.lblUAB, ui::RightButton);
+    EXPECT_EQ(frmRoster().update.lblUAVG.caption(), "1.500");
     confirm(true);
     EXPECT_EQ(rows("BREVOLT")[0].number(kAVG), 1500);
     EXPECT_EQ(rows("BREVOLT")[0].number(kAB), 2);
@@ -225,9 +225,9 @@ TEST_F(PostingTest, AfterYesTheRosterIsOrderedByAVGInTheLastDirection)
     EXPECT_EQ(column(3), (Names { ".250", ".300" }));
     EXPECT_EQ(frmRoster().lblHR.fore_colour(), ui::colour::LightYellow);
     EXPECT_EQ(frmRoster().lblHelp.caption(), help);
-    EXPECT_EQ(frmRoster().lblUPlayer.caption(), "Player Name");
-    EXPECT_EQ(frmRoster().lblUAB.caption(), "0");
-    EXPECT_EQ(frmRoster().lblUAVG.caption(), ".000");
+    EXPECT_EQ(frmRoster().update.lblUPlayer.caption(), "Player Name");
+    EXPECT_EQ(frmRoster().update.lblUAB.caption(), "0");
+    EXPECT_EQ(frmRoster().update.lblUAVG.caption(), ".000");
 }
 
 TEST_F(PostingTest, NoDropsTheBatch)
@@ -244,12 +244,12 @@ TEST_F(PostingTest, NoDropsTheBatch)
     EXPECT_TRUE(r.is_enabled());
     // The row keeps what was entered on its grey ground, until the next
     // Update Player.
-    EXPECT_EQ(r.lblUPlayer.caption(), "Al");
-    EXPECT_EQ(r.lblUAB.caption(), "4");
-    EXPECT_EQ(r.lblUAVG.caption(), ".500");
+    EXPECT_EQ(r.update.lblUPlayer.caption(), "Al");
+    EXPECT_EQ(r.update.lblUAB.caption(), "4");
+    EXPECT_EQ(r.update.lblUAVG.caption(), ".500");
     act(0, "mnuUplayer");
-    EXPECT_EQ(r.lblUAB.caption(), "0");
-    EXPECT_EQ(r.lblUAVG.caption(), ".000");
+    EXPECT_EQ(r.update.lblUAB.caption(), "0");
+    EXPECT_EQ(r.update.lblUAVG.caption(), ".000");
 }
 
 // Yes writes the whole batch or nothing: a record gone meanwhile, a count or
@@ -296,7 +296,7 @@ TEST_F(PostingTest, YesWritesTheWholeBatchOrNothing)
             EXPECT_EQ(frmRoster().lblHelp.caption(), help);
         }
         expect_idle();
-        EXPECT_EQ(frmRoster().lblUPlayer.caption(), "Player Name");
+        EXPECT_EQ(frmRoster().update.lblUPlayer.caption(), "Player Name");
         end_run();
     }
 }

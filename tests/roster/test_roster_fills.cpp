@@ -3,6 +3,7 @@
 // of a row, the totals and the team rates with the text of a team SLG of one
 // or more, and LISTPLAYER's refusal.
 
+#include "data/Statistics.h"
 #include "tests/roster/RosterFixture.h"
 
 #include "platform/db/Database.h"
@@ -262,7 +263,7 @@ protected:
         // An index on AVG as the fill orders by it: the walk reads the rows
         // through it, one by one.
         db::Database::open(database_path().string())
-            ->execute("CREATE INDEX PLAYER_AVG ON PLAYER (" + db::shown_number("AVG") + ");");
+            ->execute("CREATE INDEX PLAYER_AVG ON PLAYER (" + db::shown_number("AVG", pk::kStatisticColumns) + ");");
 
         std::fstream file(database_path(), std::ios::in | std::ios::out | std::ios::binary);
         const std::string bytes { std::istreambuf_iterator<char>(file), {} };

@@ -196,7 +196,7 @@ TEST_F(RosterPopupTest, TheFacesFollowThePointer)
         case SO: driver.move(r.lblSO); break;
         case AB: driver.move(r.lblAB); break;
         case Icon: driver.move(r.Image1); break;
-        case UPlayer: driver.move(r.lblUPlayer); break;
+        case UPlayer: driver.move(r.update.lblUPlayer); break;
         case Ground: driver.move(r, 0, 0, ground); break;
         }
     };

@@ -35,7 +35,7 @@ protected:
     static ui::Label& label(Counter counter)
     {
         FrmRoster& r = frmRoster();
-        ui::Label* labels[] { &r.lblUAB, &r.lblUR, &r.lblUH, &r.lblU2B, &r.lblU3B, &r.lblUHR, &r.lblURBI, &r.lblUSO, &r.lblUBB, &r.lblUSB };
+        ui::Label* labels[] { &r.update.lblUAB, &r.update.lblUR, &r.update.lblUH, &r.update.lblU2B, &r.update.lblU3B, &r.update.lblUHR, &r.update.lblURBI, &r.update.lblUSO, &r.update.lblUBB, &r.update.lblUSB };
         return *labels[counter];
     }
 
@@ -53,7 +53,7 @@ protected:
     // A fresh row as the user gets one: ">", No, and Update Player again.
     void fresh_row()
     {
-        driver.click(frmRoster().btnCancel);
+        driver.click(frmRoster().update.btnCancel);
         driver.click(frmRoster().btnNo);
         act(0, "mnuUplayer");
     }
@@ -62,14 +62,14 @@ protected:
     static std::vector<std::string> rates()
     {
         const FrmRoster& r = frmRoster();
-        return { r.lblUAVG.caption(), r.lblUOBP.caption(), r.lblUSLG.caption() };
+        return { r.update.lblUAVG.caption(), r.update.lblUOBP.caption(), r.update.lblUSLG.caption() };
     }
 };
 
 TEST_F(UpdateRowTest, UpdatePlayerTurnsTheRowOnForTheChosenName)
 {
     FrmRoster& r = frmRoster();
-    EXPECT_EQ(r.lblUPlayer.caption(), column(1)[0]);
+    EXPECT_EQ(r.update.lblUPlayer.caption(), column(1)[0]);
     EXPECT_EQ(rates(), (std::vector<std::string> { ".000", ".000", ".000" }));
     for (std::size_t i = 0; i < kUpdateCounters.size(); ++i)
         EXPECT_EQ(shown(static_cast<Counter>(i)), "0");
@@ -113,12 +113,12 @@ TEST_F(UpdateRowTest, PlainCountersStepWithinZeroTo999)
     };
     for (const Counter counter : { cntR, cntAB, cntSB }) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << kUpdateCounters[counter].label << " from " << c.from << " button " << c.button << " shift " << c.shift);
+            SCOPED_TRACE(testing::Message() << frmRoster().update.counters[counter]->name() << " from " << c.from << " button " << c.button << " shift " << c.shift);
             fresh_row();
             reach(counter, c.from);
             const int beeps = driver.beeps();
             click(counter, c.button, c.shift);
-            EXPECT_EQ(frmRoster().count(counter), c.to);
+            EXPECT_EQ(frmRoster().update.count(counter), c.to);
             EXPECT_EQ(shown(counter), std::to_string(c.to));
             EXPECT_EQ(driver.beeps() - beeps, c.beeps ? 1 : 0);
         }
@@ -163,10 +163,10 @@ TEST_F(UpdateRowTest, HitCountersStayWithinTheAtBats)
         for (auto [counter, value] : c.hits)
             reach(counter, value);
         frmRoster().lblHelp.set_caption("before");
-        const int before = frmRoster().count(c.target);
+        const int before = frmRoster().update.count(c.target);
         const int beeps = driver.beeps();
         click(c.target, c.button, c.shift);
-        EXPECT_EQ(frmRoster().count(c.target), c.to);
+        EXPECT_EQ(frmRoster().update.count(c.target), c.to);
         EXPECT_EQ(shown(c.target), std::to_string(c.to));
         EXPECT_EQ(driver.beeps() - beeps, c.outcome == Beep || c.outcome == Message ? 1 : 0);
         EXPECT_EQ(frmRoster().lblHelp.caption(), c.outcome == Message ? "Hits can not exceed at-bats" : "before");
@@ -185,9 +185,9 @@ TEST_F(UpdateRowTest, AtBatsLoweredBelowTheHits)
     // A plain click asks for fewer hits; Shift+right still takes ten.
     click(cnt1B, R);
     EXPECT_EQ(frmRoster().lblHelp.caption(), "Hits can not exceed at-bats");
-    EXPECT_EQ(frmRoster().count(cnt1B), 10);
+    EXPECT_EQ(frmRoster().update.count(cnt1B), 10);
     click(cnt1B, R, Shift);
-    EXPECT_EQ(frmRoster().count(cnt1B), 0);
+    EXPECT_EQ(frmRoster().update.count(cnt1B), 0);
 }
 
 TEST_F(UpdateRowTest, LiveRatesAreThoseOfTheEnteredCounts)
@@ -229,22 +229,22 @@ TEST_F(UpdateRowTest, OnlyAtBatsWalksAndHitsRecomputeTheRates)
     ASSERT_EQ(rates()[0], ".333");
     FrmRoster& r = frmRoster();
     for (const Counter counter : { cntR, cntRBI, cntSO, cntSB }) {
-        r.lblUAVG.set_caption("kept");
+        r.update.lblUAVG.set_caption("kept");
         click(counter, L);
-        EXPECT_EQ(r.lblUAVG.caption(), "kept") << kUpdateCounters[counter].label;
+        EXPECT_EQ(r.update.lblUAVG.caption(), "kept") << r.update.counters[counter]->name();
     }
     // Every click counts, a refused one or one that does nothing included.
     for (const auto& [counter, button] : std::vector<std::pair<Counter, int>> { { cntAB, M }, { cntBB, R }, { cnt2B, M } }) {
-        r.lblUAVG.set_caption("kept");
+        r.update.lblUAVG.set_caption("kept");
         click(counter, button);
-        EXPECT_EQ(r.lblUAVG.caption(), ".333") << kUpdateCounters[counter].label;
+        EXPECT_EQ(r.update.lblUAVG.caption(), ".333") << r.update.counters[counter]->name();
     }
     // With the at bats back at 0 the rates keep what they last showed.
     click(cntAB, R);
     click(cntAB, R);
     ASSERT_EQ(rates(), (std::vector<std::string> { "1.000", "1.000", "1.000" }));
     click(cntAB, R);
-    ASSERT_EQ(r.count(cntAB), 0);
+    ASSERT_EQ(r.update.count(cntAB), 0);
     EXPECT_EQ(rates(), (std::vector<std::string> { "1.000", "1.000", "1.000" }));
 }
 
@@ -253,21 +253,21 @@ TEST_F(UpdateRowTest, TheConfirmButtonAsksIsThisCorrect)
     FrmRoster& r = frmRoster();
     reach(cntAB, 2);
     // A mouse-down alone, here with the right button, collapses the grid.
-    driver.press(r.btnCancel, R);
-    driver.release(r.btnCancel, R);
+    driver.press(r.update.btnCancel, R);
+    driver.release(r.update.btnCancel, R);
     EXPECT_FALSE(r.grdRoster.is_visible());
     EXPECT_EQ(r.grdRoster.height(), 0);
     EXPECT_TRUE(r.picUpdate.is_enabled());
     EXPECT_FALSE(r.picSure.is_visible());
 
-    driver.click(r.btnCancel);
+    driver.click(r.update.btnCancel);
     EXPECT_FALSE(r.picUpdate.is_enabled());
     EXPECT_EQ(r.picUpdate.back_colour(), ui::colour::LightYellow);
     EXPECT_TRUE(r.picSure.is_shown());
     EXPECT_EQ(r.lblSure.caption(), "Is this correct?");
     // The counters answer no more.
     click(cntAB, L);
-    EXPECT_EQ(r.count(cntAB), 2);
+    EXPECT_EQ(r.update.count(cntAB), 2);
 }
 // Leaving the roster while a batch is entered or asked about (Done, the
 // roster tools' Change) drops the batch as No does: nothing is written and
@@ -291,7 +291,7 @@ TEST_F(UpdateRowTest, LeavingTheRosterEndsTheUpdate)
         reach(cntAB, 3);
         reach(cnt1B, 1);
         if (c.asked)
-            driver.click(r.btnCancel);
+            driver.click(r.update.btnCancel);
         switch (c.way) {
         case Way::DonePicture: driver.click(r.picDone, L, 0, ui::Point { 900, 100 }); break;
         case Way::DoneCaption: driver.click(r.lblDone); break;
@@ -313,7 +313,7 @@ TEST_F(UpdateRowTest, LeavingTheRosterEndsTheUpdate)
         EXPECT_EQ(r.grdRoster.height(), 2520);
         EXPECT_EQ(r.lblH.caption(), "H");
         EXPECT_EQ(r.lblH.left(), 3780);
-        EXPECT_EQ(r.count(cntAB), 0);
+        EXPECT_EQ(r.update.count(cntAB), 0);
         // Nothing of the batch shows on the next roster.
         EXPECT_EQ(shown(cntAB), "0");
         EXPECT_EQ(shown(cnt1B), "0");

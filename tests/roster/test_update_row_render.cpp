@@ -26,10 +26,10 @@ TEST_F(RosterActionsRenderTest, UpdateRowWithTheConfirmationBox)
     act(0, "mnuUplayer");
     FrmRoster& r = frmRoster();
     for (int i = 0; i < 4; ++i)
-        driver.click(r.lblUAB);
-    driver.click(r.lblUH);
-    driver.click(r.lblUHR);
-    driver.click(r.btnCancel);
+        driver.click(r.update.lblUAB);
+    driver.click(r.update.lblUH);
+    driver.click(r.update.lblUHR);
+    driver.click(r.update.btnCancel);
 
     const QImage image = pktest::render(r, "roster_confirm.png");
     const QRgb yellow = rgb(ui::colour::LightYellow);

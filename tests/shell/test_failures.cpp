@@ -348,9 +348,9 @@ protected:
         load(1, "Alpha League", "Hawks");
         act(0, "mnuUplayer");
         for (int i = 0; i < 3; ++i)
-            driver.click(frmRoster().lblUAB);
-        driver.click(frmRoster().lblUH);
-        driver.click(frmRoster().btnCancel);
+            driver.click(frmRoster().update.lblUAB);
+        driver.click(frmRoster().update.lblUH);
+        driver.click(frmRoster().update.btnCancel);
         driver.click(frmRoster().btnYes);
 
         driver.click(frmRoster().picTools);
@@ -505,9 +505,9 @@ const RosterAction kRosterActions[] {
         [](LayoutChangeTest& t) {
             t.act_on(0, "mnuUplayer");
             for (int i = 0; i < 3; ++i)
-                t.click(frmRoster().lblUAB);
-            t.click(frmRoster().lblUH);
-            t.click(frmRoster().btnCancel);
+                t.click(frmRoster().update.lblUAB);
+            t.click(frmRoster().update.lblUH);
+            t.click(frmRoster().update.btnCancel);
         },
         [](LayoutChangeTest& t) { t.click(frmRoster().btnYes); } },
     { "Change",

@@ -97,9 +97,9 @@ protected:
         driver.click(grid, ui::LeftButton, 0, pktest::cell_point(grid, 0, 1));
         ASSERT_NE(host.open_popup(), nullptr);
         driver.choose_menu("mnuUplayer");
-        driver.click(frmRoster().lblUAB);
-        driver.click(frmRoster().lblUH);
-        driver.click(frmRoster().btnCancel);
+        driver.click(frmRoster().update.lblUAB);
+        driver.click(frmRoster().update.lblUH);
+        driver.click(frmRoster().update.btnCancel);
         driver.click(frmRoster().btnYes);
     }
 

@@ -46,6 +46,9 @@ TEST_F(ComboTest, KeepsItsListSortedAndItsSelectionOnTheSameEntry)
     EXPECT_EQ(cmbSelect.list(3), "Brindle League");
     EXPECT_THROW(cmbSelect.set_list_index(5), std::out_of_range);
     EXPECT_THROW((void)cmbSelect.list(-1), std::out_of_range);
+    // -1 takes the selection off every entry.
+    EXPECT_NO_THROW(cmbSelect.set_list_index(-1));
+    EXPECT_EQ(cmbSelect.list_index(), -1);
 
     cmbSelect.clear();
     EXPECT_EQ(cmbSelect.list_count(), 0);

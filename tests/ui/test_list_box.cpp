@@ -4,6 +4,8 @@
 
 #include "platform/ui/ListBox.h"
 
+#include <stdexcept>
+
 namespace uitest {
 namespace {
 
@@ -20,6 +22,9 @@ TEST_F(UiFixture, ListBoxPicksByPressAndText)
     driver.click(lstTeams, ui::LeftButton, 0, ui::Point { 200, 30 + lstTeams.item_height() / 2 });
     EXPECT_EQ(lstTeams.list_index(), 0);
     EXPECT_EQ(lstTeams.text(), "falcons");
+    EXPECT_NO_THROW(lstTeams.set_list_index(-1));
+    EXPECT_EQ(lstTeams.list_index(), -1);
+    EXPECT_THROW(lstTeams.set_list_index(3), std::out_of_range);
 }
 
 }
