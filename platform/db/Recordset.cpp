@@ -24,7 +24,9 @@ void Recordset::check_open() const
 
 void Recordset::check_ordinal(int ordinal) const
 {
-    if (ordinal < 0 || ordinal >= do_field_count())
+    if (m_field_count < 0)
+        m_field_count = do_field_count();
+    if (ordinal < 0 || ordinal >= m_field_count)
         throw Error::misuse("field " + std::to_string(ordinal) + " is out of range");
 }
 

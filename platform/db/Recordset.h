@@ -126,6 +126,8 @@ private:
 
     std::shared_ptr<Database> m_database;
     bool m_no_match { false };
+    // The field count, read once: a record set's fields never change.
+    mutable int m_field_count { -1 };
 };
 
 }

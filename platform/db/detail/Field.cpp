@@ -7,15 +7,6 @@
 
 namespace db::detail {
 
-std::int16_t clamp_int16(std::int64_t v)
-{
-    if (v < std::numeric_limits<std::int16_t>::min())
-        return std::numeric_limits<std::int16_t>::min();
-    if (v > std::numeric_limits<std::int16_t>::max())
-        return std::numeric_limits<std::int16_t>::max();
-    return static_cast<std::int16_t>(v);
-}
-
 std::int16_t int16_from_real(double v)
 {
     if (std::isnan(v))

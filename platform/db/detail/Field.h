@@ -27,7 +27,14 @@ struct Field {
 // The 16-bit reading of a value: NULL and text that holds no number read 0, a
 // fraction is dropped, anything outside -32768..32767 is held at the nearer end.
 // integer_from_text reads the leading whole number of a text, as the engine does.
-std::int16_t clamp_int16(std::int64_t v);
+inline std::int16_t clamp_int16(std::int64_t v)
+{
+    if (v < INT16_MIN)
+        return INT16_MIN;
+    if (v > INT16_MAX)
+        return INT16_MAX;
+    return static_cast<std::int16_t>(v);
+}
 std::int16_t int16_from_real(double v);
 std::int64_t integer_from_text(std::string_view v);
 std::int16_t to_int16(const Field& f);

@@ -4,6 +4,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/detail/LiveQueries.h"
 
+#include <sqlite3.h>
+
 namespace db::detail {
 
 namespace {
@@ -119,23 +121,23 @@ std::string QueryRecordset::do_text(int ordinal) const
 {
     check_current();
     if (reads_statement()) {
-        switch (m_statement->column_kind(ordinal)) {
-        case Field::Kind::Null:
+        // The engine's text of any value is what the field reads: NULL
+        // none, a number its decimal form.
+        sqlite3_stmt* s = m_statement->handle();
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, ordinal));
+        if (!text)
             return {};
-        case Field::Kind::Integer:
-            return std::to_string(m_statement->column_int64(ordinal));
-        case Field::Kind::Real:
-        case Field::Kind::Text:
-            break;
-        }
-        return std::string(m_statement->column_text(ordinal));
+        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, ordinal)));
     }
     return m_rows.text(m_position, ordinal);
 }
 
 std::int16_t QueryRecordset::do_integer(int ordinal) const
 {
-    return clamp_int16(do_integer64(ordinal));
+    check_current();
+    if (reads_statement())
+        return clamp_int16(sqlite3_column_int64(m_statement->handle(), ordinal));
+    return m_rows.integer(m_position, ordinal);
 }
 
 std::int64_t QueryRecordset::do_integer64(int ordinal) const
@@ -144,7 +146,7 @@ std::int64_t QueryRecordset::do_integer64(int ordinal) const
     // The engine's own reading: NULL 0, a fraction dropped, a text its
     // leading whole number.
     if (reads_statement())
-        return m_statement->column_int64(ordinal);
+        return sqlite3_column_int64(m_statement->handle(), ordinal);
     return m_rows.integer64(m_position, ordinal);
 }
 

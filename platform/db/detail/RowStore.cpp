@@ -3,73 +3,135 @@
 #include "platform/db/Error.h"
 #include "platform/db/detail/Statement.h"
 
+#include <sqlite3.h>
+
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace db::detail {
 
+namespace {
+
+constexpr std::size_t kLargestCell = 1 + sizeof(std::int64_t);
+constexpr std::size_t kMostBytes = std::numeric_limits<std::uint32_t>::max();
+
+[[noreturn]] void too_long()
+{
+    throw Error::misuse("a query's texts are too long to keep");
+}
+
+}
+
+RowStore::RowStore(int columns)
+    : m_columns(static_cast<std::size_t>(columns))
+{
+    m_bounds.reserve_more(1);
+    m_bounds.push_reserved(0);
+}
+
+void RowStore::put_text(char tag, const std::int64_t* number, const unsigned char* text, int size)
+{
+    const std::size_t length = text ? static_cast<std::size_t>(size) : 0;
+    const std::size_t cell_size = 1 + (number ? sizeof *number : 0) + length;
+    if (cell_size > kMostBytes - m_bytes.size())
+        too_long();
+    m_bytes.reserve_more(cell_size);
+    char* out = m_bytes.end();
+    *out++ = tag;
+    if (number) {
+        std::memcpy(out, number, sizeof *number);
+        out += sizeof *number;
+    }
+    if (length)
+        std::memcpy(out, text, length);
+    m_bytes.added(cell_size);
+}
+
 void RowStore::append(const Statement& statement)
 {
-    if (m_columns == 0) {
-        ++m_rows;
+    ++m_rows;
+    if (m_columns == 0)
         return;
-    }
+    if (m_bytes.size() > kMostBytes - m_columns * kLargestCell)
+        too_long();
+    sqlite3_stmt* s = statement.handle();
+    m_bounds.reserve_more(m_columns);
     for (std::size_t i = 0; i < m_columns; ++i) {
-        const int column = static_cast<int>(i);
-        Cell c;
-        const Field::Kind k = statement.column_kind(column);
-        if (k == Field::Kind::Integer || k == Field::Kind::Real)
-            c.integer = statement.column_int64(column);
-        if (k != Field::Kind::Null) {
-            // An integer's text is its decimal form, and a text's number is
-            // read from it when asked: nothing more to keep.
-            if (k != Field::Kind::Integer) {
-                const std::string_view text = statement.column_text(column);
-                if (text.size() > kSizeMask || m_texts.size() + text.size() > UINT32_MAX)
-                    throw Error::misuse("a query's texts are too long to keep");
-                c.offset = static_cast<std::uint32_t>(m_texts.size());
-                c.size_kind = static_cast<std::uint32_t>(text.size());
-                m_texts.append(text);
+        // The result's own value, read in place: the connection is used by
+        // one thread alone, so the engine's protection of values is not
+        // needed.
+        sqlite3_value* v = sqlite3_column_value(s, static_cast<int>(i));
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER: {
+            // The low 2, 4 or 8 bytes, whichever hold the number.
+            const std::int64_t n = sqlite3_value_int64(v);
+            m_bytes.reserve_more(kLargestCell);
+            char* out = m_bytes.end();
+            *out = kInteger;
+            if (n >= INT16_MIN && n <= INT16_MAX) {
+                const auto low = static_cast<std::int16_t>(n);
+                std::memcpy(out + 1, &low, sizeof low);
+                m_bytes.added(1 + sizeof low);
+            } else if (n >= INT32_MIN && n <= INT32_MAX) {
+                const auto low = static_cast<std::int32_t>(n);
+                std::memcpy(out + 1, &low, sizeof low);
+                m_bytes.added(1 + sizeof low);
+            } else {
+                std::memcpy(out + 1, &n, sizeof n);
+                m_bytes.added(1 + sizeof n);
             }
+            break;
         }
-        c.size_kind |= static_cast<std::uint32_t>(k) << kKindShift;
-        m_cells.push_back(c);
+        case SQLITE_FLOAT: {
+            // The engine's whole-number reading beside its text.
+            const std::int64_t n = sqlite3_value_int64(v);
+            const unsigned char* text = sqlite3_value_text(v);
+            put_text(kReal, &n, text, sqlite3_value_bytes(v));
+            break;
+        }
+        default: {
+            const unsigned char* text = sqlite3_value_text(v);
+            put_text(kText, nullptr, text, sqlite3_value_bytes(v));
+            break;
+        }
+        }
+        m_bounds.push_reserved(static_cast<std::uint32_t>(m_bytes.size()));
     }
 }
 
-std::string RowStore::text(std::size_t row, int column) const
+std::string RowStore::other_text(std::string_view cell)
 {
-    const Cell& c = cell(row, column);
-    switch (kind(c)) {
-    case Field::Kind::Null:
+    if (cell.empty())
         return {};
-    case Field::Kind::Integer:
-        return std::to_string(c.integer);
-    case Field::Kind::Real:
-    case Field::Kind::Text:
-        break;
-    }
-    return m_texts.substr(c.offset, c.size_kind & kSizeMask);
+    if (cell[0] == kReal)
+        return std::string(cell.substr(kLargestCell));
+    return std::to_string(other_integer64(cell));
 }
 
-std::int16_t RowStore::integer(std::size_t row, int column) const
+std::int64_t RowStore::other_integer64(std::string_view cell)
 {
-    return clamp_int16(integer64(row, column));
-}
-
-std::int64_t RowStore::integer64(std::size_t row, int column) const
-{
-    const Cell& c = cell(row, column);
-    switch (kind(c)) {
-    case Field::Kind::Null:
+    if (cell.empty())
         return 0;
-    case Field::Kind::Text:
+    if (cell[0] == kText) {
         // The leading whole number, as the engine reads one.
-        return integer_from_text(std::string_view(m_texts).substr(c.offset, c.size_kind & kSizeMask));
-    case Field::Kind::Integer:
-    case Field::Kind::Real:
-        break;
+        return integer_from_text(cell.substr(1));
     }
-    return c.integer;
+    if (cell[0] == kInteger && cell.size() == 1 + sizeof(std::int16_t)) {
+        std::int16_t n;
+        std::memcpy(&n, cell.data() + 1, sizeof n);
+        return n;
+    }
+    if (cell[0] == kInteger && cell.size() == 1 + sizeof(std::int32_t)) {
+        std::int32_t n;
+        std::memcpy(&n, cell.data() + 1, sizeof n);
+        return n;
+    }
+    std::int64_t n;
+    std::memcpy(&n, cell.data() + 1, sizeof n);
+    return n;
 }
 
 }

@@ -45,6 +45,9 @@ public:
     std::string column_name(int i) const;
     std::string column_decltype(int i) const;
 
+    // The engine's statement, for this layer's readers of whole rows.
+    sqlite3_stmt* handle() const { return m_statement; }
+
 private:
     sqlite3* m_handle { nullptr };
     sqlite3_stmt* m_statement { nullptr };
