@@ -1,19 +1,21 @@
 // The two writes of the roster window on a league table of 1,000, 10,000 and
-// 100,000 players, a file for each size, against the same change made through
-// the bare engine in the same run. One line a case:
+// 100,000 players, a file for each size, against the same statements sent
+// through the bare engine in the same run. One line a case:
 //   write name=POST rows=N ms=T raw_ms=R ratio=T/R
 // POST: Yes of the update row up to the record saved (OPENTABLE, then in one
-// transaction the find of the picked line's record, its check against the
-// line, the edit and FLLROSTER), the refill not counted,
-// each run right after a leaders fill of the whole league; the bare side is
-// the UPDATE of the same record in its own transaction. REMOVE: Remove
-// Player's change to the file (remove_line_entries: the check of the line's
-// record, its deletion by key and the one-entry guard's look for a record
-// that remains, in one transaction); the bare side sends the table's query
-// standing on its first row, then BEGIN IMMEDIATE, the DELETE with the same
-// match, the guard's query and COMMIT. Each figure is the best of several runs
-// taken in turn with the bare side; the removed row is put back, and its line
-// read, before each run.
+// transaction the find of the picked line's record by its key, its check
+// against the line, the edit and FLLROSTER), the refill not counted, each
+// run right after a leaders fill of the whole league. REMOVE: Remove
+// Player's change to the file (remove_line_entries: OPENTABLE, then in one
+// transaction the check of the line's record, its deletion by key, the count
+// of rows deleted and the one-entry guard's walk to a record that remains).
+// The bare side of each opens the file as the program does and sends the
+// program's statements: the schema's version, the whole table opened on its
+// first row, BEGIN IMMEDIATE, the find by key and the read of the record,
+// compared field by field with the line, then the UPDATE and the record read
+// again, or the DELETE and the guard's query, and COMMIT. Each figure is the
+// best of several runs taken in turn with the bare side; the removed row is
+// put back, and its line read, before each run.
 
 #include "bench/support/Bench.h"
 #include "leaders/LeadersFill.h"
@@ -34,9 +36,6 @@ namespace {
 
 using bench::run_bare;
 
-constexpr const char* kUpdate = "UPDATE BREVOLT SET AVG = ?, SLG = ?, OBP = ?, AB = ?, RUNS = ?, HITS = ?, DOUBLE = ?, "
-                                "TRIPLE = ?, HOMERUN = ?, RBI = ?, SO = ?, BB = ?, SB = ? WHERE rowid = ?;";
-
 // The record of the player of that league and team, as the roster line that
 // shows it remembers it.
 pk::RosterLine line_of(const std::string& league, const std::string& team, const std::string& player)
@@ -46,22 +45,133 @@ pk::RosterLine line_of(const std::string& league, const std::string& team, const
         { league, team, player });
     return rows->is_eof() ? pk::RosterLine {} : pk::read_line(*rows);
 }
-constexpr const char* kDelete = "DELETE FROM BREVOLT WHERE PLAYERNAME = ? AND LEAGUENAME = ? AND TEAMNAME = ?;";
-// The one-entry guard: does the roster of the team still show a record.
-constexpr const char* kGuard = "SELECT EXISTS (SELECT 1 FROM BREVOLT WHERE TEAMNAME = ? AND PLAYERNAME <> 'xxx');";
 
-// OPENTABLE through the bare engine: the whole table's query, standing on its
-// first row with that row's 19 fields read.
-void open_table_bare(sqlite3* handle)
+// The one-entry guard's query: the team's rows, walked to the first that the
+// roster shows.
+constexpr const char* kGuard = "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE TEAMNAME = ?;";
+
+bool text_is(sqlite3_stmt* statement, int column, const std::string& expected)
 {
-    sqlite3_stmt* table = bench::prepare_bare(handle, "SELECT * FROM BREVOLT;");
-    const int rc = sqlite3_step(table);
-    bench::check(rc, handle);
-    if (rc == SQLITE_ROW) {
-        for (int i = 0; i < 19; ++i)
-            bench::g_sink += static_cast<std::uint64_t>(sqlite3_column_bytes(table, i));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const std::string_view got = text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                                      : std::string_view();
+    return got == expected;
+}
+
+// Whether the row `statement` stands on, a record of the table, holds what
+// `line` read and numbers the program's fields hold as they stand.
+bool holds_line(sqlite3_stmt* statement, const pk::RosterLine& line)
+{
+    for (std::size_t i = 0; i < line.names.size(); ++i) {
+        if (!text_is(statement, pk::field::LEAGUENAME + static_cast<int>(i), line.names[i]))
+            return false;
     }
-    sqlite3_finalize(table);
+    for (std::size_t i = 0; i < line.numbers.size(); ++i) {
+        const int column = pk::field::AVG + static_cast<int>(i);
+        const int type = sqlite3_column_type(statement, column);
+        if (type != SQLITE_INTEGER && type != SQLITE_NULL)
+            return false;
+        const sqlite3_int64 n = sqlite3_column_int64(statement, column);
+        if (n != line.numbers[i] || n < 0)
+            return false;
+    }
+    for (std::size_t i = 0; i < line.details.size(); ++i) {
+        if (!text_is(statement, pk::field::ADDRESS + static_cast<int>(i), line.details[i]))
+            return false;
+    }
+    return true;
+}
+
+// OPENTABLE and the whole-table record set through the bare engine, with the
+// statements the record set sends: the schema's version, the table's columns,
+// its largest key, the first row's key and that row's fields; then its find
+// by key and its read of a record by key.
+class BareTable {
+public:
+    explicit BareTable(sqlite3* handle)
+        : m_handle(handle)
+    {
+        run_bare(m_handle, "PRAGMA schema_version;");
+        sqlite3_stmt* columns = bench::prepare_bare(m_handle, "SELECT * FROM \"BREVOLT\" LIMIT 0;");
+        std::string names;
+        for (int i = 0; i < sqlite3_column_count(columns); ++i) {
+            names += (names.empty() ? "\"" : ", \"") + std::string(sqlite3_column_name(columns, i)) + "\"";
+            const char* type = sqlite3_column_decltype(columns, i);
+            bench::g_sink += type ? 1 : 0;
+        }
+        sqlite3_finalize(columns);
+        m_fetch = bench::prepare_bare(m_handle, "SELECT " + names + " FROM \"BREVOLT\" WHERE rowid = ?;");
+        m_next = bench::prepare_bare(m_handle, "SELECT rowid FROM \"BREVOLT\" WHERE rowid >= ? AND rowid <= ? ORDER BY rowid LIMIT 1;");
+        sqlite3_stmt* last = bench::prepare_bare(m_handle, "SELECT max(rowid) FROM \"BREVOLT\";");
+        bench::check(sqlite3_step(last), m_handle);
+        const sqlite3_int64 largest = sqlite3_column_int64(last, 0);
+        sqlite3_finalize(last);
+        sqlite3_bind_int64(m_next, 1, INT64_MIN);
+        sqlite3_bind_int64(m_next, 2, largest);
+        if (sqlite3_step(m_next) == SQLITE_ROW)
+            fetch(sqlite3_column_int64(m_next, 0), nullptr);
+        sqlite3_reset(m_next);
+    }
+    ~BareTable()
+    {
+        sqlite3_finalize(m_fetch);
+        sqlite3_finalize(m_next);
+    }
+    BareTable(const BareTable&) = delete;
+    BareTable& operator=(const BareTable&) = delete;
+
+    // The record set's find of the line's key, then the record read and
+    // checked against the line.
+    bool find_holding(const pk::RosterLine& line)
+    {
+        sqlite3_stmt* matches = bench::prepare_bare(m_handle, "SELECT rowid FROM \"BREVOLT\" WHERE (rowid = ?) ORDER BY rowid;", { line.key });
+        const bool found = sqlite3_step(matches) == SQLITE_ROW && fetch(sqlite3_column_int64(matches, 0), &line);
+        sqlite3_finalize(matches);
+        return found;
+    }
+
+    // Reads the record of key `rowid`, every field; with a line, true only
+    // when the record holds it.
+    bool fetch(sqlite3_int64 rowid, const pk::RosterLine* line)
+    {
+        sqlite3_bind_int64(m_fetch, 1, rowid);
+        bool found = sqlite3_step(m_fetch) == SQLITE_ROW;
+        if (found) {
+            for (int i = 0; i < sqlite3_column_count(m_fetch); ++i)
+                bench::g_sink += static_cast<std::uint64_t>(sqlite3_column_bytes(m_fetch, i));
+            if (line)
+                found = holds_line(m_fetch, *line);
+        }
+        sqlite3_reset(m_fetch);
+        return found;
+    }
+
+private:
+    sqlite3* m_handle;
+    sqlite3_stmt* m_fetch { nullptr };
+    sqlite3_stmt* m_next { nullptr };
+};
+
+// The UPDATE of the posting: the thirteen rates and counts of the record.
+std::string update_sql()
+{
+    std::string sql = "UPDATE \"BREVOLT\" SET ";
+    for (int i = pk::field::AVG; i <= pk::field::SB; ++i)
+        sql += (i == pk::field::AVG ? "\"" : ", \"") + std::string(pk::kFieldNames[static_cast<std::size_t>(i)]) + "\" = ?";
+    return sql + " WHERE rowid = ?;";
+}
+
+// The guard's walk: true at the first row of the team that is of the league
+// and not the placeholder.
+bool one_entry_remains_bare(sqlite3* handle, const std::string& league, const std::string& team)
+{
+    sqlite3_stmt* rows = bench::prepare_bare(handle, kGuard, { team });
+    bool remains = false;
+    while (!remains && sqlite3_step(rows) == SQLITE_ROW)
+        remains = !text_is(rows, pk::field::PLAYERNAME, "xxx") && text_is(rows, pk::field::TEAMNAME, team)
+            && text_is(rows, pk::field::LEAGUENAME, league);
+    sqlite3_finalize(rows);
+    return remains;
 }
 
 }
@@ -101,14 +211,21 @@ int main()
             if (!pk::frmRoster().post_into(line))
                 status = 1;
         };
+        const std::string update = update_sql();
         auto bare_post = [&] {
             bench::BareFile file(pk::kDatabaseFile);
+            BareTable table(file.handle());
+            run_bare(file.handle(), "BEGIN IMMEDIATE;");
+            if (!table.find_holding(line))
+                status = 1;
             db::Params values;
             for (std::int64_t n : { 250, 300, 310, 40, 5, 10, 2, 1, 1, 4, 7, 3, 1 })
                 values.push_back(n);
             values.push_back(line.key);
-            run_bare(file.handle(), "BEGIN IMMEDIATE;");
-            run_bare(file.handle(), kUpdate, values);
+            run_bare(file.handle(), update, values);
+            if (sqlite3_changes(file.handle()) != 1)
+                status = 1;
+            table.fetch(line.key, nullptr);
             run_bare(file.handle(), "COMMIT;");
         };
         bench::print_figures("write name=POST", size, bench::best_in_turn(post, bare_post, before_post));
@@ -117,7 +234,6 @@ int main()
         pk::rsAccolade.reset();
 
         // REMOVE, the row put back before each run.
-        const db::Params match { player, league, team };
         auto put_back = [&] {
             bench::BareFile file(pk::kDatabaseFile);
             run_bare(file.handle(), "INSERT INTO BREVOLT (LEAGUENAME, TEAMNAME, PLAYERNAME) SELECT ?, ?, ? "
@@ -135,10 +251,13 @@ int main()
         };
         auto bare_remove = [&] {
             bench::BareFile file(pk::kDatabaseFile);
-            open_table_bare(file.handle());
+            BareTable table(file.handle());
             run_bare(file.handle(), "BEGIN IMMEDIATE;");
-            run_bare(file.handle(), kDelete, match);
-            run_bare(file.handle(), kGuard, { team });
+            if (!table.find_holding(removed))
+                status = 1;
+            run_bare(file.handle(), "DELETE FROM BREVOLT WHERE rowid = ?;", { removed.key });
+            if (sqlite3_changes(file.handle()) != 1 || !one_entry_remains_bare(file.handle(), league, team))
+                status = 1;
             run_bare(file.handle(), "COMMIT;");
         };
         bench::print_figures("write name=REMOVE", size, bench::best_in_turn(remove, bare_remove, before_remove));
