@@ -34,9 +34,11 @@ void RowStore::put_text(char tag, const std::int64_t* number, const unsigned cha
 {
     const std::size_t length = text ? static_cast<std::size_t>(size) : 0;
     const std::size_t cell_size = 1 + (number ? sizeof *number : 0) + length;
-    if (cell_size > kMostBytes - m_bytes.size())
+    // With room left for the rest of the row's numbers.
+    const std::size_t room = m_columns * kLargestCell;
+    if (cell_size > kMostBytes - room - m_bytes.size())
         too_long();
-    m_bytes.reserve_more(cell_size);
+    m_bytes.reserve_more(cell_size + room);
     char* out = m_bytes.end();
     *out++ = tag;
     if (number) {
@@ -53,53 +55,51 @@ void RowStore::append(const Statement& statement)
     ++m_rows;
     if (m_columns == 0)
         return;
-    if (m_bytes.size() > kMostBytes - m_columns * kLargestCell)
+    // Room for the row as numbers; a text makes room for itself and, again,
+    // for the numbers after it.
+    const std::size_t room = m_columns * kLargestCell;
+    if (m_bytes.size() > kMostBytes - room)
         too_long();
-    sqlite3_stmt* s = statement.handle();
+    m_bytes.reserve_more(room);
     m_bounds.reserve_more(m_columns);
-    for (std::size_t i = 0; i < m_columns; ++i) {
+    sqlite3_stmt* s = statement.handle();
+    std::uint32_t* bound = m_bounds.end();
+    for (int i = 0; i < static_cast<int>(m_columns); ++i) {
         // The result's own value, read in place: the connection is used by
         // one thread alone, so the engine's protection of values is not
         // needed.
-        sqlite3_value* v = sqlite3_column_value(s, static_cast<int>(i));
-        switch (sqlite3_value_type(v)) {
-        case SQLITE_NULL:
-            break;
-        case SQLITE_INTEGER: {
+        sqlite3_value* v = sqlite3_column_value(s, i);
+        const int type = sqlite3_value_type(v);
+        if (type == SQLITE_INTEGER) {
             // The low 2, 4 or 8 bytes, whichever hold the number.
             const std::int64_t n = sqlite3_value_int64(v);
-            m_bytes.reserve_more(kLargestCell);
             char* out = m_bytes.end();
-            *out = kInteger;
+            out[0] = kInteger;
+            std::size_t width = sizeof n;
             if (n >= INT16_MIN && n <= INT16_MAX) {
                 const auto low = static_cast<std::int16_t>(n);
                 std::memcpy(out + 1, &low, sizeof low);
-                m_bytes.added(1 + sizeof low);
+                width = sizeof low;
             } else if (n >= INT32_MIN && n <= INT32_MAX) {
                 const auto low = static_cast<std::int32_t>(n);
                 std::memcpy(out + 1, &low, sizeof low);
-                m_bytes.added(1 + sizeof low);
+                width = sizeof low;
             } else {
                 std::memcpy(out + 1, &n, sizeof n);
-                m_bytes.added(1 + sizeof n);
             }
-            break;
-        }
-        case SQLITE_FLOAT: {
+            m_bytes.added(1 + width);
+        } else if (type == SQLITE_FLOAT) {
             // The engine's whole-number reading beside its text.
             const std::int64_t n = sqlite3_value_int64(v);
             const unsigned char* text = sqlite3_value_text(v);
             put_text(kReal, &n, text, sqlite3_value_bytes(v));
-            break;
-        }
-        default: {
+        } else if (type != SQLITE_NULL) {
             const unsigned char* text = sqlite3_value_text(v);
             put_text(kText, nullptr, text, sqlite3_value_bytes(v));
-            break;
         }
-        }
-        m_bounds.push_reserved(static_cast<std::uint32_t>(m_bytes.size()));
+        *bound++ = static_cast<std::uint32_t>(m_bytes.size());
     }
+    m_bounds.added(m_columns);
 }
 
 std::string RowStore::other_text(std::string_view cell)
