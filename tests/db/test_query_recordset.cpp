@@ -284,3 +284,55 @@ TEST_F(QueryRecordsetTest, OddNumbersAreReadSafely)
 }
 
 }
+
+namespace {
+
+// Values of every width and storage class, and texts from empty to longer
+// than a list's first block, over enough rows that the kept rows grow past
+// a few megabytes: each reads back as stored, walked again as well, and a
+// second list opened after the first has gone reads its own rows.
+TEST_F(QueryRecordsetTest, ManyAndLongValuesReadBackWhole)
+{
+    database.reset();
+    std::filesystem::remove("BREVOLT.MDB");
+    auto file = db::Database::create("BREVOLT.MDB");
+    file->execute("CREATE TABLE T (I INTEGER, S TEXT, N, R REAL);");
+    constexpr int kRows = 600;
+    file->execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                  "INSERT INTO T SELECT i, i || ':' || replace(hex(zeroblob((i * 37) % 12000)), '00', 'x'), "
+                  "CASE i % 4 WHEN 0 THEN NULL WHEN 1 THEN i * 100000 WHEN 2 THEN i * 1000000000000 ELSE -i END, "
+                  "i + 0.5 FROM n;",
+        { std::int64_t { kRows - 1 } });
+    auto expected_text = [](int i) { return std::to_string(i) + ":" + std::string(static_cast<std::size_t>((i * 37) % 12000), 'x'); };
+    auto expected_number = [](int i) -> std::int64_t {
+        switch (i % 4) {
+        case 0:
+            return 0;
+        case 1:
+            return std::int64_t { i } * 100000;
+        case 2:
+            return std::int64_t { i } * 1000000000000;
+        default:
+            return -i;
+        }
+    };
+    for (const char* order : { "ASC", "DESC" }) {
+        SCOPED_TRACE(order);
+        auto rs = file->open_query(std::string("SELECT I, S, N, R FROM T ORDER BY I ") + order + ";");
+        for (int pass = 0; pass < 2; ++pass) {
+            int walked = 0;
+            for (rs->move_first(); !rs->is_eof(); rs->move_next(), ++walked) {
+                const int i = order[0] == 'A' ? walked : kRows - 1 - walked;
+                ASSERT_EQ(rs->integer64(0), i);
+                ASSERT_EQ(rs->text(1), expected_text(i));
+                ASSERT_EQ(rs->integer64(2), expected_number(i));
+                ASSERT_EQ(rs->text(2), i % 4 == 0 ? "" : std::to_string(expected_number(i)));
+                ASSERT_EQ(rs->text(3), std::to_string(i) + ".5");
+                ASSERT_EQ(rs->integer(3), i);
+            }
+            EXPECT_EQ(walked, kRows);
+        }
+    }
+}
+
+}
