@@ -62,11 +62,21 @@ const Removal* removal_of_mode()
     return roster_mode_row() ? row_of_mode(kRemovals) : nullptr;
 }
 
-bool go_together(const Removal& removal, const RosterLine& a, const RosterLine& b)
+// Whether the records of two lines may go together, by what the lines keep
+// of their names: false only when they do not.
+bool may_go_together(const Removal& removal, const RosterLine& a, const RosterLine& b)
 {
-    if (a.league() != b.league())
+    if (a.league != b.league)
         return false;
-    return removal.together == Together::SameLeague || (a.team() == b.team() && a.player() == b.player());
+    return removal.together == Together::SameLeague || a.names == b.names;
+}
+
+// Whether two records of these names go together.
+bool go_together(const Removal& removal, const LineNames& a, const LineNames& b)
+{
+    if (a.league != b.league)
+        return false;
+    return removal.together == Together::SameLeague || (a.team == b.team && a.player == b.player);
 }
 
 // Whether the file still holds a record that the roster must keep.
@@ -93,7 +103,7 @@ RemovalOutcome remove_line_entries(const RosterLine& picked, const std::vector<R
     const Removal* removal = removal_of_mode();
     if (!removal)
         return RemovalOutcome::NoMode;
-    if (removal->other_leagues_shown && picked.league() != gLeagueName)
+    if (removal->other_leagues_shown && !may_be_of_league(picked, gLeagueName))
         return RemovalOutcome::OtherLeague;
 
     const std::string table(mode_row()->table);
@@ -107,14 +117,17 @@ RemovalOutcome remove_line_entries(const RosterLine& picked, const std::vector<R
     const LineRecord picked_record = find_line_record(*rsTable, picked);
     if (picked_record != LineRecord::Holds)
         return picked_record == LineRecord::Gone ? RemovalOutcome::Gone : RemovalOutcome::Changed;
+    const LineNames picked_names = names_of(*rsTable);
+    if (removal->other_leagues_shown && picked_names.league != gLeagueName)
+        return RemovalOutcome::OtherLeague;
     std::vector<std::int64_t> keys { picked.key };
     for (const RosterLine& line : lines) {
-        if (line.key == picked.key || !go_together(*removal, line, picked))
+        if (line.key == picked.key || !may_go_together(*removal, line, picked))
             continue;
         const LineRecord record = find_line_record(*rsTable, line);
         if (record == LineRecord::Changed)
             return RemovalOutcome::Changed;
-        if (record == LineRecord::Holds)
+        if (record == LineRecord::Holds && go_together(*removal, names_of(*rsTable), picked_names))
             keys.push_back(line.key);
     }
 

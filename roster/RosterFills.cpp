@@ -113,21 +113,24 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     Totals totals;
     const int key_field = rows.ordinal_of(kLineKey);
 
+    // The row's names and numbers, read once each; kept from row to row so
+    // that their room is made once.
+    LineNames names;
+    std::string* const name_of[] { &names.league, &names.team, &names.player };
+    LineDetails details;
+    std::array<std::int16_t, kFirstCount - kFirstRate + kCountCount> numbers {};
     for (; !rows.is_eof(); rows.move_next()) {
         // The tested name first; the rest of the row only when it is
-        // shown, each field read once.
-        RosterLine line;
-        std::string& shown = line.names[static_cast<std::size_t>(fill.shown_field)];
-        shown = rows.text(fill.shown_field);
-        if (shown != *fill.shown_value)
+        // shown.
+        *name_of[fill.shown_field] = rows.text(fill.shown_field);
+        if (*name_of[fill.shown_field] != *fill.shown_value)
             continue;
         for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
             if (name != fill.shown_field)
-                line.names[static_cast<std::size_t>(name)] = rows.text(name);
+                *name_of[name] = rows.text(name);
         }
-        if (line.player() == kPlaceholder)
+        if (names.player == kPlaceholder)
             continue;
-        line.key = rows.integer64(key_field);
         if (row > kRosterRows && grid.rows() < row)
             grid.set_rows(row);
         const int grid_row = row - 1;
@@ -136,29 +139,29 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
         // FormatRate and the counts' decimal texts.
         std::array<ui::CellValue, kStatisticGridColumns> cells;
         cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
-        cells[1] = line.names[static_cast<std::size_t>(fill.name_field)];
-        gTeamAbbrev = team_abbreviation(line.team());
+        cells[1] = *name_of[fill.name_field];
+        gTeamAbbrev = team_abbreviation(names.team);
         cells[2] = gTeamAbbrev;
         for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
             const std::int16_t rate = rows.integer(gCol);
-            line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = rate;
+            numbers[static_cast<std::size_t>(gCol - kFirstRate)] = rate;
             if (rate >= 1000)
                 gRateTmp = rate;
             cells[gCol] = ui::CellValue::number(rate, ui::NumberForm::Thousandths);
         }
         for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
             const std::int16_t count = rows.integer(gCol);
-            line.numbers[static_cast<std::size_t>(gCol - kFirstRate)] = count;
+            numbers[static_cast<std::size_t>(gCol - kFirstRate)] = count;
             cells[gCol] = ui::CellValue::number(count);
         }
         gCol = kLastCount;
         grid.set_row_cells(grid_row, cells);
-        for (std::size_t i = 0; i < line.details.size(); ++i)
-            line.details[i] = rows.text(field::ADDRESS + static_cast<int>(i));
+        for (std::size_t i = 0; i < details.size(); ++i)
+            details[i] = rows.text(field::ADDRESS + static_cast<int>(i));
         for (int i = 0; i < kCountCount; ++i)
-            totals.add(i, line.numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
+            totals.add(i, numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
 
-        roster.add_line(std::move(line));
+        roster.add_line(line_of(rows.integer64(key_field), names, numbers, details));
         ++row;
         set_gRow(row);
         totals.show_counts(roster);

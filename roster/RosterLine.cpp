@@ -2,7 +2,9 @@
 
 #include "platform/db/Recordset.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace pk {
 
@@ -28,26 +30,94 @@ bool is_held_number(const std::string& text)
     return value <= kLargestHeld;
 }
 
-// The record's fields of the current row of `rows`, without its key.
-RosterLine fields_of(const db::Recordset& rows)
+// A 64-bit digest of a list of fields, taken eight bytes at a time; each
+// text goes in with its length first, so that no two lists of fields run
+// into the same words.
+class Digest {
+public:
+    void add(std::string_view text)
+    {
+        add(static_cast<std::uint64_t>(text.size()));
+        std::size_t at = 0;
+        for (; at + 8 <= text.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, 8);
+            add(word);
+        }
+        if (at < text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, text.size() - at);
+            add(word);
+        }
+    }
+    void add(std::uint64_t word)
+    {
+        m_value = (m_value ^ word) * 0x9e3779b97f4a7c15ull;
+        m_value ^= m_value >> 32;
+    }
+    std::uint64_t value() const { return m_value; }
+    std::uint32_t folded() const { return static_cast<std::uint32_t>(m_value ^ (m_value >> 32)); }
+
+private:
+    std::uint64_t m_value { 0x243f6a8885a308d3ull };
+};
+
+constexpr int kNumberCount = field::SB - field::AVG + 1;
+
+Digest shown_digest(const LineNames& names, std::span<const std::int16_t> numbers, const LineDetails& details)
 {
-    RosterLine line;
-    for (int i = 0; i < static_cast<int>(line.names.size()); ++i)
-        line.names[static_cast<std::size_t>(i)] = rows.text(field::LEAGUENAME + i);
-    for (int i = 0; i < static_cast<int>(line.numbers.size()); ++i)
-        line.numbers[static_cast<std::size_t>(i)] = rows.integer(field::AVG + i);
-    for (int i = 0; i < static_cast<int>(line.details.size()); ++i)
-        line.details[static_cast<std::size_t>(i)] = rows.text(field::ADDRESS + i);
-    return line;
+    Digest digest;
+    digest.add(names.league);
+    digest.add(names.team);
+    digest.add(names.player);
+    for (std::int16_t n : numbers)
+        digest.add(static_cast<std::uint64_t>(static_cast<std::uint16_t>(n)));
+    for (const std::string& detail : details)
+        digest.add(detail);
+    return digest;
 }
 
+std::array<std::int16_t, kNumberCount> numbers_of(const db::Recordset& rows)
+{
+    std::array<std::int16_t, kNumberCount> numbers {};
+    for (int i = 0; i < kNumberCount; ++i)
+        numbers[static_cast<std::size_t>(i)] = rows.integer(field::AVG + i);
+    return numbers;
+}
+
+LineDetails details_of(const db::Recordset& rows)
+{
+    return { rows.text(field::ADDRESS), rows.text(field::HOMEPHONE), rows.text(field::WORKPHONE) };
+}
+
+}
+
+LineNames names_of(const db::Recordset& rows)
+{
+    return { rows.text(field::LEAGUENAME), rows.text(field::TEAMNAME), rows.text(field::PLAYERNAME) };
+}
+
+bool may_be_of_league(const RosterLine& line, std::string_view league)
+{
+    Digest digest;
+    digest.add(league);
+    return digest.folded() == line.league;
+}
+
+RosterLine line_of(std::int64_t key, const LineNames& names, std::span<const std::int16_t> numbers,
+    const LineDetails& details)
+{
+    Digest league;
+    league.add(names.league);
+    Digest all = league;
+    all.add(names.team);
+    all.add(names.player);
+    return { key, shown_digest(names, numbers, details).value(), league.folded(), all.folded() };
 }
 
 RosterLine read_line(const db::Recordset& rows)
 {
-    RosterLine line = fields_of(rows);
-    line.key = rows.integer64(rows.ordinal_of(kLineKey));
-    return line;
+    return line_of(rows.integer64(rows.ordinal_of(kLineKey)), names_of(rows), numbers_of(rows), details_of(rows));
 }
 
 LineRecord find_line_record(db::Recordset& table, const RosterLine& line)
@@ -55,9 +125,8 @@ LineRecord find_line_record(db::Recordset& table, const RosterLine& line)
     table.find_first("rowid = ?", { line.key });
     if (table.no_match())
         return LineRecord::Gone;
-    const RosterLine now = fields_of(table);
-    const bool holds = now.names == line.names && now.numbers == line.numbers && now.details == line.details;
-    return holds ? LineRecord::Holds : LineRecord::Changed;
+    const std::uint64_t now = shown_digest(names_of(table), numbers_of(table), details_of(table)).value();
+    return now == line.shown ? LineRecord::Holds : LineRecord::Changed;
 }
 
 std::optional<int> field_past_range(const db::Recordset& record)

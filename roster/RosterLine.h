@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace db {
 class Recordset;
@@ -14,25 +16,48 @@ class Recordset;
 namespace pk {
 
 // The record one roster line was read from: its key in the mode's table and
-// what the fill read of it. Names repeat across teams and leagues, so a
-// write for a line goes by the key; and since another program may have
-// given a freed key to a new row, renamed the row, changed its counts or
-// renumbered every key, what the line read tells whether the record under
-// the key is still the one the user saw.
+// digests of what the line showed of it. Names repeat across teams and
+// leagues, so a write for a line goes by the key; and since another program
+// may have given a freed key to a new row, renamed the row, changed its
+// counts or renumbered every key, what the line showed tells whether the
+// record under the key is still the one the user saw. A line is small, since
+// a roster may hold a million of them: what it showed is kept as a 64-bit
+// digest, and the names it groups by as 32-bit ones, which only pick the
+// lines whose records are then read and compared.
 struct RosterLine {
     std::int64_t key { 0 };
-    // LEAGUENAME, TEAMNAME, PLAYERNAME, each as Recordset::text reads it (a
-    // NULL as "", a number as its decimal text).
-    std::array<std::string, 3> names {};
-    // AVG to SB, as Recordset::integer reads them.
-    std::array<std::int16_t, field::SB - field::AVG + 1> numbers {};
-    // ADDRESS, HOMEPHONE, WORKPHONE, as the names.
-    std::array<std::string, 3> details {};
-
-    const std::string& league() const { return names[field::LEAGUENAME]; }
-    const std::string& team() const { return names[field::TEAMNAME]; }
-    const std::string& player() const { return names[field::PLAYERNAME]; }
+    // The record's fields: LEAGUENAME, TEAMNAME, PLAYERNAME, ADDRESS,
+    // HOMEPHONE and WORKPHONE as Recordset::text reads them (a NULL as "", a
+    // number as its decimal text), AVG to SB as Recordset::integer reads
+    // them. The roster shows the names and numbers, the player panel the
+    // details too.
+    std::uint64_t shown { 0 };
+    // LEAGUENAME alone, and the three names together.
+    std::uint32_t league { 0 };
+    std::uint32_t names { 0 };
 };
+
+// A record's three names as Recordset::text reads them.
+struct LineNames {
+    std::string league;
+    std::string team;
+    std::string player;
+};
+
+// A record's personal details (ADDRESS, HOMEPHONE, WORKPHONE) as
+// Recordset::text reads them.
+using LineDetails = std::array<std::string, 3>;
+
+// What the line of a record with these fields keeps: its names, its rates
+// and counts (AVG to SB) and its details.
+RosterLine line_of(std::int64_t key, const LineNames& names, std::span<const std::int16_t> numbers,
+    const LineDetails& details);
+
+// Whether the line may be of `league`: false only when it is not.
+bool may_be_of_league(const RosterLine& line, std::string_view league);
+
+// The names of `rows`' current record.
+LineNames names_of(const db::Recordset& rows);
 
 // Each roster query selects the row's key under this name beside the
 // record's fields ("SELECT *, rowid AS LINEKEY ..."); it is read by name, so
@@ -55,6 +80,7 @@ enum class LineRecord {
 // the line's. Only a record that Holds is one to write; for the others the
 // current record is none to write.
 LineRecord find_line_record(db::Recordset& table, const RosterLine& line);
+
 
 // The first of the rates and counts (fields AVG to SB) of `record`'s current
 // record that holds a value the program's 16-bit fields cannot hold as it

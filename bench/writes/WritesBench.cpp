@@ -50,36 +50,35 @@ pk::RosterLine line_of(const std::string& league, const std::string& team, const
 // roster shows.
 constexpr const char* kGuard = "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE TEAMNAME = ?;";
 
-bool text_is(sqlite3_stmt* statement, int column, const std::string& expected)
+std::string text_of(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    const std::string_view got = text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-                                      : std::string_view();
-    return got == expected;
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
 // Whether the row `statement` stands on, a record of the table, holds what
-// `line` read and numbers the program's fields hold as they stand.
+// `line` showed and numbers the program's fields hold as they stand.
 bool holds_line(sqlite3_stmt* statement, const pk::RosterLine& line)
 {
-    for (std::size_t i = 0; i < line.names.size(); ++i) {
-        if (!text_is(statement, pk::field::LEAGUENAME + static_cast<int>(i), line.names[i]))
-            return false;
-    }
-    for (std::size_t i = 0; i < line.numbers.size(); ++i) {
+    pk::LineNames names;
+    std::string* const name_of[] { &names.league, &names.team, &names.player };
+    for (int i = 0; i < 3; ++i)
+        *name_of[i] = text_of(statement, pk::field::LEAGUENAME + i);
+    std::array<std::int16_t, pk::field::SB - pk::field::AVG + 1> numbers {};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
         const int column = pk::field::AVG + static_cast<int>(i);
         const int type = sqlite3_column_type(statement, column);
         if (type != SQLITE_INTEGER && type != SQLITE_NULL)
             return false;
         const sqlite3_int64 n = sqlite3_column_int64(statement, column);
-        if (n != line.numbers[i] || n < 0)
+        if (n < 0 || n > 32767)
             return false;
+        numbers[i] = static_cast<std::int16_t>(n);
     }
-    for (std::size_t i = 0; i < line.details.size(); ++i) {
-        if (!text_is(statement, pk::field::ADDRESS + static_cast<int>(i), line.details[i]))
-            return false;
-    }
-    return true;
+    pk::LineDetails details;
+    for (std::size_t i = 0; i < details.size(); ++i)
+        details[i] = text_of(statement, pk::field::ADDRESS + static_cast<int>(i));
+    return pk::line_of(line.key, names, numbers, details).shown == line.shown;
 }
 
 // OPENTABLE and the whole-table record set through the bare engine, with the
@@ -168,8 +167,8 @@ bool one_entry_remains_bare(sqlite3* handle, const std::string& league, const st
     sqlite3_stmt* rows = bench::prepare_bare(handle, kGuard, { team });
     bool remains = false;
     while (!remains && sqlite3_step(rows) == SQLITE_ROW)
-        remains = !text_is(rows, pk::field::PLAYERNAME, "xxx") && text_is(rows, pk::field::TEAMNAME, team)
-            && text_is(rows, pk::field::LEAGUENAME, league);
+        remains = text_of(rows, pk::field::PLAYERNAME) != pk::kPlaceholder && text_of(rows, pk::field::TEAMNAME) == team
+            && text_of(rows, pk::field::LEAGUENAME) == league;
     sqlite3_finalize(rows);
     return remains;
 }
