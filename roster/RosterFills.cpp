@@ -122,12 +122,12 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     for (; !rows.is_eof(); rows.move_next()) {
         // The tested name first; the rest of the row only when it is
         // shown.
-        *name_of[fill.shown_field] = rows.text(fill.shown_field);
+        rows.read_text(fill.shown_field, *name_of[fill.shown_field]);
         if (*name_of[fill.shown_field] != *fill.shown_value)
             continue;
         for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
             if (name != fill.shown_field)
-                *name_of[name] = rows.text(name);
+                rows.read_text(name, *name_of[name]);
         }
         if (names.player == kPlaceholder)
             continue;
@@ -157,7 +157,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
         gCol = kLastCount;
         grid.set_row_cells(grid_row, cells);
         for (std::size_t i = 0; i < details.size(); ++i)
-            details[i] = rows.text(field::ADDRESS + static_cast<int>(i));
+            rows.read_text(field::ADDRESS + static_cast<int>(i), details[i]);
         for (int i = 0; i < kCountCount; ++i)
             totals.add(i, numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
 

@@ -86,6 +86,18 @@ std::string Recordset::text(int ordinal) const
     return do_text(ordinal);
 }
 
+void Recordset::read_text(int ordinal, std::string& into) const
+{
+    check_open();
+    check_ordinal(ordinal);
+    do_read_text(ordinal, into);
+}
+
+void Recordset::do_read_text(int ordinal, std::string& into) const
+{
+    into = do_text(ordinal);
+}
+
 std::int16_t Recordset::integer(int ordinal) const
 {
     check_open();

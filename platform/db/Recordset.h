@@ -52,6 +52,10 @@ public:
     // it names none.
     int ordinal_of(std::string_view name) const;
     std::string text(int ordinal) const;
+    // The same text written into `into`, whose room is reused: a walk that
+    // reads every row's texts into the same strings makes room for them
+    // once.
+    void read_text(int ordinal, std::string& into) const;
     std::int16_t integer(int ordinal) const;
     // The whole number of a field at full width, for a row key the query
     // selects beside the record ("SELECT *, rowid ..."): NULL reads 0.
@@ -103,6 +107,8 @@ protected:
     virtual int do_field_count() const = 0;
     virtual std::string do_field_name(int ordinal) const = 0;
     virtual std::string do_text(int ordinal) const = 0;
+    // By default do_text's text, moved into `into`.
+    virtual void do_read_text(int ordinal, std::string& into) const;
     virtual std::int16_t do_integer(int ordinal) const = 0;
     // By default the whole number of the field's text.
     virtual std::int64_t do_integer64(int ordinal) const;

@@ -119,6 +119,13 @@ void QueryRecordset::check_current() const
 
 std::string QueryRecordset::do_text(int ordinal) const
 {
+    std::string text;
+    do_read_text(ordinal, text);
+    return text;
+}
+
+void QueryRecordset::do_read_text(int ordinal, std::string& into) const
+{
     check_current();
     if (reads_statement()) {
         // The engine's text of any value is what the field reads: NULL
@@ -126,10 +133,12 @@ std::string QueryRecordset::do_text(int ordinal) const
         sqlite3_stmt* s = m_statement->handle();
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, ordinal));
         if (!text)
-            return {};
-        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, ordinal)));
+            into.clear();
+        else
+            into.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(s, ordinal)));
+        return;
     }
-    return m_rows.text(m_position, ordinal);
+    into = m_rows.text(m_position, ordinal);
 }
 
 std::int16_t QueryRecordset::do_integer(int ordinal) const

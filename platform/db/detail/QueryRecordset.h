@@ -45,6 +45,7 @@ protected:
     int do_field_count() const override { return m_field_count; }
     std::string do_field_name(int ordinal) const override { return m_names.at(static_cast<std::size_t>(ordinal)); }
     std::string do_text(int ordinal) const override;
+    void do_read_text(int ordinal, std::string& into) const override;
     std::int16_t do_integer(int ordinal) const override;
     std::int64_t do_integer64(int ordinal) const override;
 
