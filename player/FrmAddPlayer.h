@@ -52,7 +52,15 @@ inline constexpr std::array<StripPlace, kStatistics.size()> kStripPlaces { {
 //
 // Opened beneath the roster window by the roster tools' Add (add layout) and
 // by View Player (view layout); the opener disables the roster window, and
-// every way out of the panel enables it again.
+// every way out of the panel enables it again. Its pieces, each in a file of
+// its own:
+//
+//   FrmAddPlayer.cpp  the panel, its layout and activation, Back and the
+//                     hover faces
+//   PlayerEntry.cpp   the boxes' key rules: Enter, apostrophes, lengths and
+//                     the phone formatting
+//   PlayerWrites.cpp  Done, Another, the change (CRAZY), POPULATE and CHKNAME
+//   ViewPlayer.cpp    View Player (ViewPlayer.h), which opens the view layout
 class FrmAddPlayer final : public ui::Form {
 public:
     FrmAddPlayer();
