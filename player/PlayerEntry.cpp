@@ -33,12 +33,12 @@ void FrmAddPlayer::wire_entry_rules()
         const int limit = n.limit;
         box->on_key_press = [this, box, limit](int& key_ascii) { name_key_press(*box, limit, key_ascii); };
         box->on_key_up = [this, box](ui::KeyEvent&) { name_key_up(*box); };
-        box->on_got_focus = [this, box] { box_got_focus(*box, box != &txtName); };
+        box->on_got_focus = [this, box] { box_got_focus(*box, box == &txtName ? ClearDash::No : ClearDash::Yes); };
     }
     for (ui::TextBox* box : { &txtHome, &txtWork }) {
         box->on_key_press = [this](int& key_ascii) { m_lastKey = static_cast<std::int16_t>(key_ascii); };
         box->on_key_up = [this, box](ui::KeyEvent& key) { phone_key_up(*box, key.key_code); };
-        box->on_got_focus = [this, box] { box_got_focus(*box, true); };
+        box->on_got_focus = [this, box] { box_got_focus(*box, ClearDash::Yes); };
     }
 }
 
@@ -101,9 +101,9 @@ void FrmAddPlayer::phone_key_up(ui::TextBox& box, int key_code)
     }
 }
 
-void FrmAddPlayer::box_got_focus(ui::TextBox& box, bool clears_dash)
+void FrmAddPlayer::box_got_focus(ui::TextBox& box, ClearDash clear_dash)
 {
-    if (clears_dash && box.text() == kLeftEmpty)
+    if (clear_dash == ClearDash::Yes && box.text() == kLeftEmpty)
         box.set_text({});
     box.set_sel_start(static_cast<int>(box.text().size()));
 }

@@ -71,7 +71,7 @@ void FrmAddPlayer::done()
         m_dupMark = "X";
         return;
     }
-    add_record(true);
+    add_record(DashForEmpty::Yes);
     gSortColumn = "AVG";
     fill_roster_of_mode();
     hide();
@@ -88,7 +88,7 @@ void FrmAddPlayer::another()
         lblHelp.set_caption(kNoName);
         ui::beep();
     } else if (roster_mode_row()) {
-        add_record(false);
+        add_record(DashForEmpty::No);
         gSortColumn = "AVG";
         fill_roster_of_mode();
     }
@@ -113,14 +113,14 @@ void FrmAddPlayer::write_names(db::Recordset& rs) const
     }
 }
 
-void FrmAddPlayer::add_record(bool by_done)
+void FrmAddPlayer::add_record(DashForEmpty dash_for_empty)
 {
     gTableName = roster_mode_row()->table;
     OPENTABLE();
     db::Recordset& rs = *rsTable;
     add_new_record(rs);
     write_names(rs);
-    if (by_done) {
+    if (dash_for_empty == DashForEmpty::Yes) {
         const std::string dash { kLeftEmpty };
         rs.set_text(field::ADDRESS, or_default(txtAddress, dash));
         rs.set_text(field::HOMEPHONE, or_default(txtHome, dash));
