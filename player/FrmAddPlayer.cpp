@@ -2,23 +2,20 @@
 
 #include "data/Modes.h"
 #include "data/modData.h"
-#include "platform/db/Transaction.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/ImageList.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/TextLayout.h"
 #include "resources/Pictures.h"
 #include "roster/FrmRoster.h"
-#include "roster/RosterFills.h"
-#include "roster/RosterLine.h"
 #include "shell/Failures.h"
 #include "shell/Forms.h"
 #include "shell/FrmBrevolt.h"
 #include "shell/FrmTeamRoster.h"
 #include "shell/PanelLook.h"
 
-#include <optional>
 #include <string>
+
+// The player panel itself: its controls and their places, the activation
+// that sets captions, boxes and focus by mode and layout, Back, and the
+// hover faces of the three picture buttons.
 
 namespace pk {
 
@@ -28,15 +25,6 @@ constexpr ui::Colour kIconGround = 0x00404000;
 constexpr int kNormalFace = 39;
 constexpr int kHoverFace = 40;
 constexpr int kBackBesideAnother = 3150;
-
-constexpr int kEnter = 13;
-constexpr int kApostrophe = 39;
-constexpr int kNameLimit = 20;
-constexpr int kAddressLimit = 55;
-constexpr int kPhoneLength = 14;
-
-constexpr const char* kNoName = "Must fill Name information...";
-constexpr const char* kNothingChanged = ": nothing was changed";
 
 // Captions and boxes that the activation sets, by mode.
 struct ModeLook {
@@ -49,20 +37,6 @@ struct ModeLook {
 
 constexpr ModeLook kPlayerLook { "PERSONAL INFORMATION", "Player Name -", "Address - ", "Work Phone -", false };
 constexpr ModeLook kLeagueLook { "LEAGUE INFORMATION", "New League -", "Contact -", "Team Name -", true };
-
-// The refusal of a name the roster shows, by what a roster line is.
-const char* duplicate_words(const ModeRow& mode)
-{
-    return mode.entry == Entry::LeagueLine ? "League already exists..." : "Player already exists...";
-}
-
-// Whether the boxes hold a league line of the player on view (Player mode)
-// rather than a player of the team on view.
-bool holds_league_line()
-{
-    const ModeRow* mode = roster_mode_row();
-    return mode && mode->entry == Entry::LeagueLine;
-}
 
 // The faces of Done, Another and Back after a move over an area, by the
 // area's hoverBtn value.
@@ -79,11 +53,6 @@ constexpr HoverRow kHoverRows[] {
     { 3, kNormalFace, kNormalFace, kHoverFace },
     { 1, kNormalFace, kNormalFace, kNormalFace },
 };
-
-const std::string& or_default(const ui::TextBox& box, const std::string& fallback)
-{
-    return box.text().empty() ? fallback : box.text();
-}
 
 }
 
@@ -228,26 +197,6 @@ void FrmAddPlayer::lay_out_strip()
     }
 }
 
-void FrmAddPlayer::wire_entry_rules()
-{
-    const struct {
-        ui::TextBox& box;
-        int limit;
-    } name_boxes[] { { txtName, kNameLimit }, { txtAddress, kAddressLimit }, { txtTeam, kNameLimit } };
-    for (const auto& n : name_boxes) {
-        ui::TextBox* box = &n.box;
-        const int limit = n.limit;
-        box->on_key_press = [this, box, limit](int& key_ascii) { name_key_press(*box, limit, key_ascii); };
-        box->on_key_up = [this, box](ui::KeyEvent&) { name_key_up(*box); };
-        box->on_got_focus = [this, box] { box_got_focus(*box, box != &txtName); };
-    }
-    for (ui::TextBox* box : { &txtHome, &txtWork }) {
-        box->on_key_press = [this](int& key_ascii) { m_lastKey = static_cast<std::int16_t>(key_ascii); };
-        box->on_key_up = [this, box](ui::KeyEvent& key) { phone_key_up(*box, key.key_code); };
-        box->on_got_focus = [this, box] { box_got_focus(*box, true); };
-    }
-}
-
 // Each time the panel becomes the active one: the Done button's caption and
 // the focus by the layout, the captions and boxes by the mode.
 void FrmAddPlayer::form_activate()
@@ -318,233 +267,6 @@ void FrmAddPlayer::lblBack_click()
     txtName.set_text({});
     txtAddress.set_text({});
     frmRoster().set_enabled(true);
-}
-
-void FrmAddPlayer::done()
-{
-    if (txtName.text().empty()) {
-        lblHelp.set_caption(kNoName);
-        ui::beep();
-        return;
-    }
-    if (gEditExisting == 1) {
-        if (!CRAZY())
-            return;
-        hide();
-        // CRAZY gives the roster back only in the three roster modes.
-        frmRoster().set_enabled(true);
-        return;
-    }
-    const ModeRow* mode = roster_mode_row();
-    if (!mode)
-        return;
-    CHKNAME();
-    if (m_dupMark == "XIST") {
-        ui::beep();
-        lblHelp.set_caption(duplicate_words(*mode));
-        txtName.set_text({});
-        txtAddress.set_text({});
-        m_dupMark = "X";
-        return;
-    }
-    add_record(true);
-    gSortColumn = "AVG";
-    fill_roster_of_mode();
-    hide();
-    frmRoster().set_enabled(true);
-    frmRoster().grdRoster.set_fore_colour(ui::colour::DarkGreen);
-    txtName.set_text({});
-    txtAddress.set_text({});
-}
-
-// A failing write leaves the boxes as they are, so nothing typed is lost.
-void FrmAddPlayer::another()
-{
-    if (txtName.text().empty()) {
-        lblHelp.set_caption(kNoName);
-        ui::beep();
-    } else if (roster_mode_row()) {
-        add_record(false);
-        gSortColumn = "AVG";
-        fill_roster_of_mode();
-    }
-    for (ui::TextBox* box : { &txtName, &txtAddress, &txtHome, &txtWork, &txtTeam })
-        box->set_text({});
-    txtName.set_focus();
-}
-
-// The three names of the row being written: in Player mode the league from
-// the name box, the team from the team box and the player on view; otherwise
-// the league and team on view and the player from the name box.
-void FrmAddPlayer::write_names(db::Recordset& rs) const
-{
-    if (holds_league_line()) {
-        rs.set_text(field::LEAGUENAME, txtName.text());
-        rs.set_text(field::TEAMNAME, txtTeam.text());
-        rs.set_text(field::PLAYERNAME, gPlayerName);
-    } else {
-        rs.set_text(field::LEAGUENAME, gLeagueName);
-        rs.set_text(field::TEAMNAME, gTeamName);
-        rs.set_text(field::PLAYERNAME, txtName.text());
-    }
-}
-
-void FrmAddPlayer::add_record(bool by_done)
-{
-    gTableName = roster_mode_row()->table;
-    OPENTABLE();
-    db::Recordset& rs = *rsTable;
-    add_new_record(rs);
-    write_names(rs);
-    if (by_done) {
-        const std::string dash { kLeftEmpty };
-        rs.set_text(field::ADDRESS, or_default(txtAddress, dash));
-        rs.set_text(field::HOMEPHONE, or_default(txtHome, dash));
-        rs.set_text(field::WORKPHONE, or_default(holds_league_line() ? txtTeam : txtWork, dash));
-    } else {
-        POPULATE();
-    }
-    rs.update();
-    clear_refusal(lblHelp);
-}
-
-void FrmAddPlayer::POPULATE()
-{
-    const std::string unlisted { kUnlisted };
-    const std::string no_phone { kNoPhone };
-    rsTable->set_text(field::ADDRESS, or_default(txtAddress, unlisted));
-    rsTable->set_text(field::HOMEPHONE, or_default(txtHome, no_phone));
-    if (holds_league_line())
-        rsTable->set_text(field::WORKPHONE, or_default(txtTeam, unlisted));
-    else
-        rsTable->set_text(field::WORKPHONE, or_default(txtWork, no_phone));
-}
-
-// The rows are those the last fill wrote, every one of them however long
-// the roster (gRow, 16-bit, stops counting at 32767); every one is visited
-// and the grid's current cell ends on the last, column 1. Texts are compared
-// whole, letter case included.
-void FrmAddPlayer::CHKNAME()
-{
-    ui::Grid& grid = frmRoster().grdRoster;
-    const int shown = static_cast<int>(frmRoster().line_count());
-    for (int r = 0; r < shown && r < grid.rows(); ++r) {
-        grid.set_row(r);
-        grid.set_col(1);
-        if (grid.text() == txtName.text())
-            m_dupMark = "XIST";
-    }
-}
-
-// The record of the line that View Player showed, and no other of the same
-// names. Its league and team stay its own: in league building the roster
-// lists same-named teams of other leagues too, and their records must not
-// move into the league on view. When the record is gone or no longer holds
-// what the line showed, or holds a count the program cannot hold, nothing
-// is written, the panel stays open with what was typed, and the roster
-// beneath shows the file as it stands.
-bool FrmAddPlayer::CRAZY()
-{
-    const ModeRow* mode = roster_mode_row();
-    if (!mode)
-        return true;
-    gTableName = mode->table;
-    OPENTABLE();
-    const RosterLine* line = frmRoster().chosen_line();
-    {
-        db::Recordset& rs = *rsTable;
-        db::Transaction change(*rs.database());
-        std::optional<std::string> refusal = line_record_words(LineRecord::Gone) + kNothingChanged;
-        if (line)
-            refusal = write_refusal(find_line_record(rs, *line), rs, kNothingChanged);
-        if (refusal) {
-            show_refusal(lblHelp, *refusal);
-            gSortColumn = "AVG";
-            fill_roster_of_mode();
-            return false;
-        }
-        rs.edit();
-        if (mode->entry == Entry::LeagueLine)
-            write_names(rs);
-        else
-            rs.set_text(field::PLAYERNAME, txtName.text());
-        POPULATE();
-        rs.update();
-        change.commit();
-    }
-    clear_refusal(lblHelp);
-    gSortColumn = "AVG";
-    fill_roster_of_mode();
-    hide();
-    frmRoster().set_enabled(true);
-    txtName.set_text({});
-    return true;
-}
-
-// The text is judged before the key takes its effect; the key is never
-// swallowed.
-void FrmAddPlayer::name_key_press(ui::TextBox& box, int limit, int key_ascii)
-{
-    if (key_ascii == kEnter && !box.text().empty()) {
-        if (&box == &txtName)
-            another();
-        else
-            done();
-        return;
-    }
-    if (key_ascii == kApostrophe) {
-        ui::beep();
-        m_quoteTyped = 1;
-        return;
-    }
-    if (ui::character_count(box.text()) > limit) {
-        ui::beep();
-        box.set_text(ui::first_characters(box.text(), limit));
-        box.set_sel_start(static_cast<int>(box.text().size()));
-    }
-}
-
-void FrmAddPlayer::name_key_up(ui::TextBox& box)
-{
-    if (m_quoteTyped == 1) {
-        box.set_text({});
-        m_quoteTyped = 0;
-    }
-}
-
-// Looks only at the length and at the last character typed into a phone box;
-// only the digits pass to the length rules.
-void FrmAddPlayer::phone_key_up(ui::TextBox& box, int key_code)
-{
-    if (key_code == kEnter && !txtName.text().empty()) {
-        done();
-        return;
-    }
-    if (m_lastKey < '0' || m_lastKey > '9') {
-        box.set_text({});
-        ui::beep();
-        return;
-    }
-    const std::string text = box.text();
-    const int length = ui::character_count(text);
-    if (length == 3) {
-        box.set_text("(" + text + ") ");
-        box.set_sel_start(static_cast<int>(box.text().size()));
-    } else if (length == 9) {
-        box.set_text(text + "-");
-        box.set_sel_start(static_cast<int>(box.text().size()));
-    } else if (length >= kPhoneLength) {
-        ui::beep();
-        box.set_text(ui::first_characters(text, kPhoneLength));
-        box.set_sel_start(static_cast<int>(box.text().size()));
-    }
-}
-
-void FrmAddPlayer::box_got_focus(ui::TextBox& box, bool clears_dash)
-{
-    if (clears_dash && box.text() == kLeftEmpty)
-        box.set_text({});
-    box.set_sel_start(static_cast<int>(box.text().size()));
 }
 
 }

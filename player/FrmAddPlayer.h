@@ -52,7 +52,15 @@ inline constexpr std::array<StripPlace, kStatistics.size()> kStripPlaces { {
 //
 // Opened beneath the roster window by the roster tools' Add (add layout) and
 // by View Player (view layout); the opener disables the roster window, and
-// every way out of the panel enables it again.
+// every way out of the panel enables it again. Its pieces, each in a file of
+// its own:
+//
+//   FrmAddPlayer.cpp  the panel, its layout and activation, Back and the
+//                     hover faces
+//   PlayerEntry.cpp   the boxes' key rules: Enter, apostrophes, lengths and
+//                     the phone formatting
+//   PlayerWrites.cpp  Done, Another, the change (CRAZY), POPULATE and CHKNAME
+//   ViewPlayer.cpp    View Player (ViewPlayer.h), which opens the view layout
 class FrmAddPlayer final : public ui::Form {
 public:
     FrmAddPlayer();
@@ -157,8 +165,11 @@ private:
     // Done and Another, from their buttons and from Enter in the boxes.
     void done();
     void another();
+    // Whether an added record takes "-" for each empty box (Done) rather
+    // than POPULATE's defaults (Another).
+    enum class DashForEmpty { No, Yes };
     // Adds one record to the mode's table with Done's or Another's fields.
-    void add_record(bool by_done);
+    void add_record(DashForEmpty dash_for_empty);
     void write_names(db::Recordset&) const;
     void close_to_roster();
 
@@ -166,7 +177,9 @@ private:
     void name_key_press(ui::TextBox& box, int limit, int key_ascii);
     void name_key_up(ui::TextBox& box);
     void phone_key_up(ui::TextBox& box, int key_code);
-    void box_got_focus(ui::TextBox& box, bool clears_dash);
+    // Whether focus arriving in a box empties a "-" it holds.
+    enum class ClearDash { No, Yes };
+    void box_got_focus(ui::TextBox& box, ClearDash clear_dash);
 
     // Which picture button shows its hover face: 0 Done, 1 none, 2 Another,
     // 3 Back.
