@@ -45,10 +45,11 @@ constexpr int kBB = 8;
 
 // What sets the three fills apart.
 struct RosterFill {
-    // The query up to its ORDER BY, one `?` for each name. It selects the
-    // row's key as kLineKey, so that every line remembers the record it
+    // The query up to its ORDER BY, one `?` for each of `names`. It selects
+    // the row's key as kLineKey, so that every line remembers the record it
     // shows.
     const char* query;
+    std::array<const std::string*, 2> names;
     // A row is shown when this name field equals `shown_value` (and it is
     // no placeholder).
     int shown_field;
@@ -173,13 +174,31 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     roster.set_mouse_pointer(ui::MousePointer::Arrow);
 }
 
+const RosterFill kLeagueFill { "SELECT *, rowid AS LINEKEY FROM BREVOLT WHERE TEAMNAME = ?", { &gTeamName, nullptr },
+    field::TEAMNAME, &gTeamName, field::PLAYERNAME, " Player's" };
+const RosterFill kCoachFill { "SELECT *, rowid AS LINEKEY FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?",
+    { &gTeamName, &gLeagueName }, field::LEAGUENAME, &gLeagueName, field::PLAYERNAME, " Player's" };
+const RosterFill kPlayerFill { "SELECT *, rowid AS LINEKEY FROM PLAYER", { nullptr, nullptr }, field::PLAYERNAME,
+    &gPlayerName, field::LEAGUENAME, " League's" };
+
+RosterQuery query_of(const RosterFill& fill)
+{
+    RosterQuery query;
+    query.sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder, kStatisticColumns) + ";";
+    for (const std::string* name : fill.names) {
+        if (name)
+            query.params.emplace_back(*name);
+    }
+    return query;
+}
+
 // Step 2: the file opened again into gDb and the mode's query on it, walked
 // once from its first row to its end.
-std::shared_ptr<db::Recordset> open_roster(const RosterFill& fill, const db::Params& params)
+std::shared_ptr<db::Recordset> open_roster(const RosterFill& fill)
 {
-    const std::string sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder, kStatisticColumns) + ";";
+    const RosterQuery query = query_of(fill);
     gDb = open_database();
-    return gDb->open_query(sql, params, db::Database::Walk::Once);
+    return gDb->open_query(query.sql, query.params, db::Database::Walk::Once);
 }
 
 }
@@ -228,26 +247,21 @@ void LISTLEAGUE()
     roster.lblHeader.set_caption(upper_cased(gLeagueName + " - " + gTeamName));
     roster.refresh();
 
-    const RosterFill fill { "SELECT *, rowid AS LINEKEY FROM BREVOLT WHERE TEAMNAME = ?", field::TEAMNAME, &gTeamName, field::PLAYERNAME, " Player's" };
-    const auto rows = open_roster(fill, { gTeamName });
-    fill_roster(*rows, fill, roster);
+    const auto rows = open_roster(kLeagueFill);
+    fill_roster(*rows, kLeagueFill, roster);
 }
 
 void LISTCOACH()
 {
-    const RosterFill fill {
-        "SELECT *, rowid AS LINEKEY FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?", field::LEAGUENAME, &gLeagueName, field::PLAYERNAME, " Player's"
-    };
-    const auto rows = open_roster(fill, { gTeamName, gLeagueName });
-    fill_roster(*rows, fill, frmRoster());
+    const auto rows = open_roster(kCoachFill);
+    fill_roster(*rows, kCoachFill, frmRoster());
 }
 
 void LISTPLAYER()
 {
-    const RosterFill fill { "SELECT *, rowid AS LINEKEY FROM PLAYER", field::PLAYERNAME, &gPlayerName, field::LEAGUENAME, " League's" };
-    const auto rows = open_roster(fill, {});
+    const auto rows = open_roster(kPlayerFill);
     try {
-        fill_roster(*rows, fill, frmRoster());
+        fill_roster(*rows, kPlayerFill, frmRoster());
     } catch (const std::exception&) {
         // What was written so far stays; the user picks again.
         ui::beep();
@@ -255,6 +269,20 @@ void LISTPLAYER()
         box.set_text("");
         if (box.is_shown() && box.is_effectively_enabled())
             box.set_focus();
+    }
+}
+
+RosterQuery roster_query(ModeFill fill)
+{
+    switch (fill) {
+    case ModeFill::League:
+        return query_of(kLeagueFill);
+    case ModeFill::Coach:
+        return query_of(kCoachFill);
+    case ModeFill::Player:
+        return query_of(kPlayerFill);
+    default:
+        return {};
     }
 }
 

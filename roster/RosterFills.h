@@ -5,6 +5,9 @@
 // count), and the team SLG text of the totals line. LISTPLAYER's refusal
 // writes the chooser's box.
 
+#include "data/Modes.h"
+#include "platform/db/Param.h"
+
 #include <cstdint>
 #include <string>
 
@@ -42,6 +45,15 @@ void LISTCOACH();
 // being cleared stops the fill where it stands: a beep, the chooser's box
 // emptied and given the focus when it can take it.
 void LISTPLAYER();
+
+// The query a fill sends as the program-wide state stands (the names, the
+// order): the mode's records with their keys, in the order asked. Empty for
+// ModeFill::None.
+struct RosterQuery {
+    std::string sql;
+    db::Params params;
+};
+RosterQuery roster_query(ModeFill fill);
 
 // The fill of the current mode's row (data/Modes.h): LISTLEAGUE in league
 // building, LISTCOACH in Coach, LISTPLAYER in Player, nothing in any other

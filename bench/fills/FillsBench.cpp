@@ -35,9 +35,16 @@ struct Case {
     ui::Grid& (*grid)();
     // The program-wide state the fill's caller sets.
     void (*set_state)();
-    // The fill's query, from that state.
+    // The fill's query, from that state, and the fields of each row that
+    // the fill reads: the roster fills read the whole record and its key.
     pk::AccoladeQuery (*query)();
+    int fields;
 };
+
+pk::AccoladeQuery as_query(const pk::RosterQuery& roster)
+{
+    return { roster.sql, roster.params };
+}
 
 void set_roster_state()
 {
@@ -54,13 +61,13 @@ const Case kCases[] {
             pk::gMode = 1;
             set_roster_state();
         },
-        [] { return pk::AccoladeQuery { "SELECT * FROM BREVOLT WHERE TEAMNAME = ? ORDER BY AVG DESC;", { pk::gTeamName } }; } },
+        [] { return as_query(pk::roster_query(pk::ModeFill::League)); }, 20 },
     { "LISTPLAYER", pk::LISTPLAYER, [] () -> ui::Grid& { return pk::frmRoster().grdRoster; },
         [] {
             pk::gMode = 3;
             set_roster_state();
         },
-        [] { return pk::AccoladeQuery { "SELECT * FROM PLAYER ORDER BY AVG DESC;", {} }; } },
+        [] { return as_query(pk::roster_query(pk::ModeFill::Player)); }, 20 },
     { "LISTACCOLADE", pk::LISTACCOLADE, [] () -> ui::Grid& { return pk::frmAccolade().grdAccolade; },
         [] {
             pk::gMode = 4;
@@ -68,7 +75,7 @@ const Case kCases[] {
             pk::gAccoladeSortColumn = "AVG";
             pk::gSortOrder = "DESC";
         },
-        pk::accolade_query },
+        pk::accolade_query, 16 },
 };
 
 bool shows_all(const Case& c, int size)
@@ -96,7 +103,7 @@ bool measure(const Case& c, int size)
         pk::reset_program_state();
         c.set_state();
     };
-    auto bare = [&] { bench::walk_bare(pk::kDatabaseFile, query.sql, query.params, 16); };
+    auto bare = [&] { bench::walk_bare(pk::kDatabaseFile, query.sql, query.params, c.fields); };
     const bench::Figures f = bench::best_first_and_warm(fresh, c.fill, bare, {}, bench::runs_for(size));
     ok = shows_all(c, size) && ok;
     bench::print_figures(std::string("fill name=") + c.name, size, f, bytes_per_row);

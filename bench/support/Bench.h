@@ -160,15 +160,20 @@ inline void run_bare(sqlite3* handle, const std::string& sql, const db::Params& 
 
 // Walks `sql` with its bound values through the bare engine on the open
 // connection `handle`, reading fields 0 to columns - 1 as the program reads
-// them: 3 to 15 as 16-bit numbers, the others as texts.
+// them: 3 to 15 as 16-bit numbers, a key after the record (19 on) as a whole
+// number, the others as texts.
 inline void walk_bare_on(sqlite3* handle, const std::string& sql, const db::Params& params, int columns)
 {
     sqlite3_stmt* statement = prepare_bare(handle, sql, params);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int i = 0; i < columns; ++i) {
+            // The rates and counts, and a key selected after the record, as
+            // numbers; the rest as texts.
             if (i >= 3 && i <= 15)
                 g_sink += static_cast<std::uint16_t>(sqlite3_column_int(statement, i));
+            else if (i >= 19)
+                g_sink += static_cast<std::uint64_t>(sqlite3_column_int64(statement, i));
             else if (sqlite3_column_text(statement, i))
                 g_sink += static_cast<std::uint64_t>(sqlite3_column_bytes(statement, i));
         }
