@@ -1,5 +1,6 @@
 #include "data/Texts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -141,6 +142,17 @@ std::string upper_cased(std::string_view text)
 // character.
 std::string team_abbreviation(std::string_view team)
 {
+    // Three ASCII characters, as most names start: their upper case is that
+    // of a to z alone, with no table to ask.
+    const std::string_view lead = team.substr(0, 3);
+    if (std::all_of(lead.begin(), lead.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(lead);
+        for (char& c : out) {
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        }
+        return out;
+    }
     std::size_t end = 0;
     for (int characters = 0; characters < 3 && end < team.size(); ++characters)
         end += utf8_character_at(team, end).length;

@@ -75,7 +75,7 @@ public:
     void show_counts(FrmRoster& roster) const
     {
         for (int i = 0; i < kCountCount; ++i)
-            roster.total(kFirstCountStatistic + i).set_caption(std::to_string(m_values[i]));
+            roster.total(kFirstCountStatistic + i).set_number_caption(m_values[i]);
     }
 
     // The team rates, cut to whole thousandths. Without at bats or without
@@ -143,18 +143,16 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
         cells[1] = *name_of[fill.name_field];
         gTeamAbbrev = team_abbreviation(names.team);
         cells[2] = gTeamAbbrev;
+        gCol = kFirstRate;
+        rows.read_integers(kFirstRate, numbers);
         for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
-            const std::int16_t rate = rows.integer(gCol);
-            numbers[static_cast<std::size_t>(gCol - kFirstRate)] = rate;
+            const std::int16_t rate = numbers[static_cast<std::size_t>(gCol - kFirstRate)];
             if (rate >= 1000)
                 gRateTmp = rate;
             cells[gCol] = ui::CellValue::number(rate, ui::NumberForm::Thousandths);
         }
-        for (gCol = kFirstCount; gCol <= kLastCount; ++gCol) {
-            const std::int16_t count = rows.integer(gCol);
-            numbers[static_cast<std::size_t>(gCol - kFirstRate)] = count;
-            cells[gCol] = ui::CellValue::number(count);
-        }
+        for (gCol = kFirstCount; gCol <= kLastCount; ++gCol)
+            cells[gCol] = ui::CellValue::number(numbers[static_cast<std::size_t>(gCol - kFirstRate)]);
         gCol = kLastCount;
         grid.set_row_cells(grid_row, cells);
         for (std::size_t i = 0; i < details.size(); ++i)

@@ -64,24 +64,30 @@ private:
 
 constexpr int kNumberCount = field::SB - field::AVG + 1;
 
+// What a line shows goes in after its names, so that the digest of the names
+// alone is a step on the way to it.
+void add_shown_after_names(Digest& digest, std::span<const std::int16_t> numbers, const LineDetails& details)
+{
+    for (std::int16_t n : numbers)
+        digest.add(static_cast<std::uint64_t>(static_cast<std::uint16_t>(n)));
+    for (const std::string& detail : details)
+        digest.add(detail);
+}
+
 Digest shown_digest(const LineNames& names, std::span<const std::int16_t> numbers, const LineDetails& details)
 {
     Digest digest;
     digest.add(names.league);
     digest.add(names.team);
     digest.add(names.player);
-    for (std::int16_t n : numbers)
-        digest.add(static_cast<std::uint64_t>(static_cast<std::uint16_t>(n)));
-    for (const std::string& detail : details)
-        digest.add(detail);
+    add_shown_after_names(digest, numbers, details);
     return digest;
 }
 
 std::array<std::int16_t, kNumberCount> numbers_of(const db::Recordset& rows)
 {
     std::array<std::int16_t, kNumberCount> numbers {};
-    for (int i = 0; i < kNumberCount; ++i)
-        numbers[static_cast<std::size_t>(i)] = rows.integer(field::AVG + i);
+    rows.read_integers(field::AVG, numbers);
     return numbers;
 }
 
@@ -107,12 +113,16 @@ bool may_be_of_league(const RosterLine& line, std::string_view league)
 RosterLine line_of(std::int64_t key, const LineNames& names, std::span<const std::int16_t> numbers,
     const LineDetails& details)
 {
-    Digest league;
-    league.add(names.league);
-    Digest all = league;
-    all.add(names.team);
-    all.add(names.player);
-    return { key, shown_digest(names, numbers, details).value(), league.folded(), all.folded() };
+    // One pass over the fields: the league's digest, then all the names',
+    // then everything shown.
+    Digest digest;
+    digest.add(names.league);
+    const std::uint32_t league = digest.folded();
+    digest.add(names.team);
+    digest.add(names.player);
+    const std::uint32_t all = digest.folded();
+    add_shown_after_names(digest, numbers, details);
+    return { key, digest.value(), league, all };
 }
 
 RosterLine read_line(const db::Recordset& rows)

@@ -105,6 +105,22 @@ std::int16_t Recordset::integer(int ordinal) const
     return do_integer(ordinal);
 }
 
+void Recordset::read_integers(int first, std::span<std::int16_t> into) const
+{
+    if (into.empty())
+        return;
+    check_open();
+    check_ordinal(first);
+    check_ordinal(first + static_cast<int>(into.size()) - 1);
+    do_read_integers(first, into);
+}
+
+void Recordset::do_read_integers(int first, std::span<std::int16_t> into) const
+{
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] = do_integer(first + static_cast<int>(i));
+}
+
 std::int64_t Recordset::integer64(int ordinal) const
 {
     check_open();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,9 @@ public:
     // once.
     void read_text(int ordinal, std::string& into) const;
     std::int16_t integer(int ordinal) const;
+    // integer() of the fields from `first` on, one for each place of `into`,
+    // checked once: a walk reads a row's numbers in one call.
+    void read_integers(int first, std::span<std::int16_t> into) const;
     // The whole number of a field at full width, for a row key the query
     // selects beside the record ("SELECT *, rowid ..."): NULL reads 0.
     std::int64_t integer64(int ordinal) const;
@@ -110,6 +114,8 @@ protected:
     // By default do_text's text, moved into `into`.
     virtual void do_read_text(int ordinal, std::string& into) const;
     virtual std::int16_t do_integer(int ordinal) const = 0;
+    // By default do_integer of each field in turn.
+    virtual void do_read_integers(int first, std::span<std::int16_t> into) const;
     // By default the whole number of the field's text.
     virtual std::int64_t do_integer64(int ordinal) const;
 

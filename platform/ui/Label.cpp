@@ -5,6 +5,8 @@
 #include "platform/ui/TextLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace ui {
 
@@ -25,6 +27,23 @@ void Label::set_caption(std::string caption)
     if (caption == m_caption)
         return;
     m_caption = std::move(caption);
+    caption_changed();
+}
+
+void Label::set_number_caption(std::int64_t value)
+{
+    // Room for the sign and the 19 digits of the widest value.
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    if (text == m_caption)
+        return;
+    m_caption.assign(text);
+    caption_changed();
+}
+
+void Label::caption_changed()
+{
     if (m_auto_size)
         fit_to_caption();
     invalidate();

@@ -2,6 +2,9 @@
 
 #include "platform/ui/Control.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace ui {
 
 // A windowless text. With auto_size it takes the size of its caption (the host
@@ -12,6 +15,9 @@ public:
 
     const std::string& caption() const { return m_caption; }
     void set_caption(std::string);
+    // The caption of a whole number in decimal, as std::to_string writes it,
+    // formatted without making room for it.
+    void set_number_caption(std::int64_t);
     Alignment alignment() const { return m_alignment; }
     void set_alignment(Alignment);
     bool is_auto_size() const { return m_auto_size; }
@@ -25,6 +31,7 @@ public:
 
 private:
     void fit_to_caption();
+    void caption_changed();
 
     std::string m_caption;
     Alignment m_alignment { Alignment::Left };

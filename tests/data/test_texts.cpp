@@ -81,6 +81,25 @@ TEST(FillTexts, EntryNumbersAndTeamAbbreviations)
         EXPECT_EQ(team_abbreviation(t.team), t.abbreviation) << t.team;
 }
 
+// A name that starts with three ASCII characters is cut and upper-cased as
+// any other: every ASCII byte, at each of the three places, and names shorter
+// than three or going on past them in other scripts.
+TEST(FillTexts, AsciiTeamAbbreviationAsAnyOther)
+{
+    for (int byte = 0; byte < 0x80; ++byte) {
+        const char c = static_cast<char>(byte);
+        const std::string names[] {
+            std::string(1, c),
+            std::string("q") + c,
+            std::string(1, c) + "mz",
+            std::string("Z") + c + "x tail",
+            std::string("ab") + c + "\u00e9toile",
+        };
+        for (const std::string& name : names)
+            EXPECT_EQ(team_abbreviation(name), upper_cased(name.substr(0, 3))) << "byte " << byte;
+    }
+}
+
 // Titles and team columns upper-case every letter, not only a to z, the same
 // whatever the host's locale, and keep the text valid UTF-8.
 TEST(FillTexts, UpperCasingEveryLetter)

@@ -149,6 +149,19 @@ std::int16_t QueryRecordset::do_integer(int ordinal) const
     return m_rows.integer(m_position, ordinal);
 }
 
+void QueryRecordset::do_read_integers(int first, std::span<std::int16_t> into) const
+{
+    check_current();
+    if (!reads_statement()) {
+        for (std::size_t i = 0; i < into.size(); ++i)
+            into[i] = m_rows.integer(m_position, first + static_cast<int>(i));
+        return;
+    }
+    sqlite3_stmt* s = m_statement->handle();
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] = clamp_int16(sqlite3_column_int64(s, first + static_cast<int>(i)));
+}
+
 std::int64_t QueryRecordset::do_integer64(int ordinal) const
 {
     check_current();
