@@ -68,8 +68,13 @@ constexpr int kNumberCount = field::SB - field::AVG + 1;
 // alone is a step on the way to it.
 void add_shown_after_names(Digest& digest, std::span<const std::int16_t> numbers, const LineDetails& details)
 {
-    for (std::int16_t n : numbers)
-        digest.add(static_cast<std::uint64_t>(static_cast<std::uint16_t>(n)));
+    // Four numbers to a word.
+    for (std::size_t at = 0; at < numbers.size(); at += 4) {
+        std::uint64_t word = 0;
+        for (std::size_t i = at; i < numbers.size() && i < at + 4; ++i)
+            word |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(numbers[i])) << (16 * (i - at));
+        digest.add(word);
+    }
     for (const std::string& detail : details)
         digest.add(detail);
 }

@@ -27,16 +27,22 @@ void Label::set_caption(std::string caption)
     if (caption == m_caption)
         return;
     m_caption = std::move(caption);
+    m_number.reset();
     caption_changed();
 }
 
 void Label::set_number_caption(std::int64_t value)
 {
+    if (m_number == value)
+        return;
     // Room for the sign and the 19 digits of the widest value.
     std::array<char, 24> digits;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     const std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.data()));
-    if (text == m_caption)
+    // Another number's text differs from this one's; another caption may not.
+    const bool was_number = m_number.has_value();
+    m_number = value;
+    if (!was_number && text == m_caption)
         return;
     m_caption.assign(text);
     caption_changed();

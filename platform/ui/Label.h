@@ -3,6 +3,7 @@
 #include "platform/ui/Control.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ui {
@@ -34,6 +35,8 @@ private:
     void caption_changed();
 
     std::string m_caption;
+    // The number set_number_caption wrote, while the caption is its text.
+    std::optional<std::int64_t> m_number;
     Alignment m_alignment { Alignment::Left };
     bool m_auto_size { false };
     bool m_word_wrap { false };

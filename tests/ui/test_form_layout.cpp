@@ -7,6 +7,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
 namespace uitest {
 namespace {
 
@@ -128,6 +133,38 @@ TEST_F(UiFixture, LabelsSizeThemselvesToTheirCaption)
         label.set_border_style(c.border);
         label.set_caption(c.caption);
         EXPECT_EQ((ui::Size { label.width(), label.height() }), c.size);
+    }
+
+    // A number caption reads as its decimal text, whichever kind of caption
+    // came before it, and sizes the label as that text would.
+    struct Step {
+        std::optional<std::int64_t> number;
+        const char* text;
+        const char* caption;
+    };
+    const Step steps[] = {
+        { 0, nullptr, "0" },
+        { 7, nullptr, "7" },
+        { 7, nullptr, "7" },
+        { -12, nullptr, "-12" },
+        { std::nullopt, "7 Players", "7 Players" },
+        { 7, nullptr, "7" },
+        { std::nullopt, "42", "42" },
+        { 42, nullptr, "42" },
+        { std::nullopt, "Team Totals", "Team Totals" },
+        { 42, nullptr, "42" },
+        { std::numeric_limits<std::int64_t>::min(), nullptr, "-9223372036854775808" },
+        { std::numeric_limits<std::int64_t>::max(), nullptr, "9223372036854775807" },
+    };
+    label.set_border_style(ui::BorderStyle::None);
+    label.set_font({ "Arial", 8.25, false });
+    for (const Step& step : steps) {
+        if (step.number)
+            label.set_number_caption(*step.number);
+        else
+            label.set_caption(step.text);
+        EXPECT_EQ(label.caption(), step.caption);
+        EXPECT_EQ(label.width(), static_cast<int>(std::string_view(step.caption).size()) * 7 * 15) << step.caption;
     }
 
     // Wrapping, the width stays and the height takes the lines.
