@@ -22,9 +22,22 @@ Label::Label(Control* parent, std::string name)
 {
 }
 
+namespace {
+
+// Room for the sign and the 19 digits of the widest value.
+using NumberDigits = std::array<char, 24>;
+
+std::string_view number_text(std::int64_t value, NumberDigits& digits)
+{
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return { digits.data(), static_cast<std::size_t>(end - digits.data()) };
+}
+
+}
+
 void Label::set_caption(std::string caption)
 {
-    if (caption == m_caption)
+    if (caption == this->caption())
         return;
     m_caption = std::move(caption);
     m_number.reset();
@@ -35,17 +48,28 @@ void Label::set_number_caption(std::int64_t value)
 {
     if (m_number == value)
         return;
-    // Room for the sign and the 19 digits of the widest value.
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.data()));
-    // Another number's text differs from this one's; another caption may not.
-    const bool was_number = m_number.has_value();
-    m_number = value;
-    if (!was_number && text == m_caption)
+    if (!m_number) {
+        // A text caption may already read as this number.
+        NumberDigits digits;
+        const std::string_view text = number_text(value, digits);
+        m_number = value;
+        if (text == m_caption)
+            return;
+        m_caption.assign(text);
+        caption_changed();
         return;
-    m_caption.assign(text);
+    }
+    // Another number's text differs from this one's.
+    m_number = value;
+    m_caption_stale = true;
     caption_changed();
+}
+
+void Label::write_number_caption() const
+{
+    NumberDigits digits;
+    m_caption.assign(number_text(*m_number, digits));
+    m_caption_stale = false;
 }
 
 void Label::caption_changed()
@@ -101,12 +125,12 @@ void Label::fit_to_caption()
     const int border = border_style() == BorderStyle::Single ? 2 * kBorder : 0;
     if (m_word_wrap) {
         // A wrapping label keeps its width and grows or shrinks in height.
-        const int lines = static_cast<int>(wrap_lines(m_caption, font(), std::max(0, width() - border)).size());
+        const int lines = static_cast<int>(wrap_lines(caption(), font(), std::max(0, width() - border)).size());
         const int line = measure_text("Ag", font()).height;
         set_height(std::max(1, lines) * line + border);
         return;
     }
-    const Size text = measure_text(m_caption, font());
+    const Size text = measure_text(caption(), font());
     set_width(text.width + border);
     set_height(std::max(text.height, measure_text("Ag", font()).height) + border);
 }
@@ -122,7 +146,7 @@ void Label::paint(Painter& painter) const
     }
     // A disabled label shows its text greyed.
     const Colour text = is_enabled() ? fore_colour() : colour::SystemGrayText;
-    painter.draw_text(area, m_caption, font(), resolve_colour(text), m_alignment, m_word_wrap);
+    painter.draw_text(area, caption(), font(), resolve_colour(text), m_alignment, m_word_wrap);
 }
 
 }

@@ -14,10 +14,15 @@ class Label final : public Control {
 public:
     Label(Control* parent, std::string name);
 
-    const std::string& caption() const { return m_caption; }
+    const std::string& caption() const
+    {
+        if (m_caption_stale)
+            write_number_caption();
+        return m_caption;
+    }
     void set_caption(std::string);
-    // The caption of a whole number in decimal, as std::to_string writes it,
-    // formatted without making room for it.
+    // The caption of a whole number in decimal, as std::to_string writes it;
+    // its text is written only when read (caption, paint, auto size).
     void set_number_caption(std::int64_t);
     Alignment alignment() const { return m_alignment; }
     void set_alignment(Alignment);
@@ -34,9 +39,14 @@ private:
     void fit_to_caption();
     void caption_changed();
 
-    std::string m_caption;
-    // The number set_number_caption wrote, while the caption is its text.
+    // The number's text, written when first read after set_number_caption.
+    void write_number_caption() const;
+
+    mutable std::string m_caption;
+    // The number set_number_caption wrote, while the caption is its text;
+    // m_caption holds that text unless m_caption_stale.
     std::optional<std::int64_t> m_number;
+    mutable bool m_caption_stale { false };
     Alignment m_alignment { Alignment::Left };
     bool m_auto_size { false };
     bool m_word_wrap { false };
