@@ -314,6 +314,7 @@ TEST_F(PlayerRefusalTest, FailedWalkStopsBeepsAndEmptiesTheChoosersBox)
         EXPECT_LT(shown, 700);
         EXPECT_EQ(frmRoster().grdRoster.cell(shown - 1, 0), std::to_string(shown));
         EXPECT_TRUE(empty_from(shown));
+        EXPECT_EQ(frmRoster().grdRoster.rows(), shown) << "as many rows as entries written";
         EXPECT_EQ(frmRoster().lblTAB.caption(), std::to_string(shown));
         // The grid stays as it was: hidden.
         EXPECT_FALSE(frmRoster().grdRoster.is_visible());
