@@ -7,7 +7,6 @@
 #include "platform/db/OrderBy.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/ScopeGuard.h"
 #include "roster/FrmRoster.h"
 #include "shell/Forms.h"
 #include "shell/FrmSide.h"
@@ -121,15 +120,6 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     std::string* const name_of[] { &names.league, &names.team, &names.player };
     LineDetails details;
     std::array<std::int16_t, kFirstCount - kFirstRate + kCountCount> numbers {};
-
-    // The grid makes room ahead in steps of an eighth, so that a long roster
-    // is not grown one row at a time; however the walk ends it is cut back to
-    // the rows the entries took, at least kRosterRows.
-    int shown_rows = grid.rows();
-    const ui::ScopeGuard cut_to_shown { [&grid, &shown_rows] {
-        if (grid.rows() != shown_rows)
-            grid.set_rows(shown_rows);
-    } };
     for (; !rows.is_eof(); rows.move_next()) {
         // The tested name first; the rest of the row only when it is
         // shown.
@@ -142,11 +132,8 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
         }
         if (names.player == kPlaceholder)
             continue;
-        if (row > kRosterRows && shown_rows < row) {
-            shown_rows = row;
-            if (grid.rows() < row)
-                grid.set_rows(row + row / 8 + kRosterRows);
-        }
+        if (row > kRosterRows && grid.rows() < row)
+            grid.set_rows(row);
         const int grid_row = row - 1;
 
         // The row's texts as the grid keeps them: entry_number_text,
@@ -179,8 +166,6 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
         totals.show_counts(roster);
     }
 
-    if (grid.rows() != shown_rows)
-        grid.set_rows(shown_rows);
     totals.show_rates(roster);
     roster.lblTotals.set_caption(std::to_string(row - 1) + fill.count_word);
     grid.show();
