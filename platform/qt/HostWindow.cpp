@@ -133,8 +133,19 @@ void HostWindow::apply_form()
         move(position);
 }
 
+void HostWindow::ask_repaint()
+{
+    if (m_repaint_asked)
+        return;
+    m_repaint_asked = true;
+    update();
+}
+
 void HostWindow::paintEvent(QPaintEvent* event)
 {
+    // A paint of any part lets the next change ask again; at worst it asks
+    // for a repaint already on its way.
+    m_repaint_asked = false;
     QPainter painter(this);
     if (!m_form) {
         painter.fillRect(rect(), Qt::white);

@@ -40,6 +40,11 @@ public:
     // it instead of waiting).
     void deliver_pending_key_up();
 
+    // Asks for a repaint of the whole window, once until it is painted: a
+    // fill that changes many labels of one window asks the window system
+    // once.
+    void ask_repaint();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -75,6 +80,7 @@ private:
     std::optional<PendingKeyUp> m_pending_key_up;
     QTimer m_key_up_wait;
     bool m_applying { false };
+    bool m_repaint_asked { false };
     QString m_icon_key;
 };
 

@@ -196,7 +196,7 @@ void QtHost::window_geometry_changed(ui::Form& form)
 void QtHost::invalidate(ui::Form& form)
 {
     if (HostWindow* changed = find_window(form))
-        changed->update();
+        changed->ask_repaint();
 }
 
 void QtHost::repaint_now(ui::Form& form)

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <string>
+
 namespace qttest {
 namespace {
 
@@ -49,6 +51,36 @@ TEST_F(WindowTest, MainWindowCarriesCaptionIconPlaceAndClientSize)
     process_events();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Renamed"));
     EXPECT_EQ(window->pos(), QPoint(200, 100));
+}
+
+// Counts the paints a window receives.
+class PaintCounter : public QObject {
+public:
+    int paints { 0 };
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Many changes before a paint ask the window system once; a change after a
+// paint asks again, so the window always comes to show what changed last.
+TEST_F(WindowTest, EveryChangeAfterAPaintIsPaintedAgain)
+{
+    PaintCounter counter;
+    window->installEventFilter(&counter);
+    for (int round = 1; round <= 3; ++round) {
+        const int before = counter.paints;
+        for (int i = 0; i < 50; ++i)
+            form.lblTip.set_caption("Tip " + std::to_string(round) + "." + std::to_string(i));
+        process_events(20);
+        EXPECT_GT(counter.paints, before) << "round " << round;
+    }
+    window->removeEventFilter(&counter);
 }
 
 TEST_F(WindowTest, SplashIsFramelessAndOutOfTheTaskBar)
