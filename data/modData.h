@@ -182,6 +182,13 @@ void reset_program_state();
 // usable. Nothing is caught: a missing file, a file that is no database or a
 // query the engine refuses throws db::Error to the caller.
 
+// The SQL text of a fill's query with the values bound to its `?`s, as the
+// roster and leaders fills build it from the program-wide state.
+struct FillQuery {
+    std::string sql;
+    db::Params params;
+};
+
 // rsTable := the whole table gTableName, which must be a table a mode keeps
 // (data/Modes.h); any other name throws db::Error before the file is opened.
 void OPENTABLE();

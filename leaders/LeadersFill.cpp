@@ -50,9 +50,9 @@ void write_row(ui::Grid& grid, const db::Recordset& rs, int row, RowNames& names
 
 }
 
-AccoladeQuery accolade_query()
+FillQuery accolade_query()
 {
-    AccoladeQuery query;
+    FillQuery query;
     query.sql = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? AND PLAYERNAME <> '" + std::string(kPlaceholder) + "'";
     query.params.emplace_back(gLeagueName);
     for (const Statistic& statistic : kStatistics) {
@@ -82,7 +82,7 @@ void LISTACCOLADE()
     view.refresh();
     view.lblHeader.set_caption(accolade_title(gLeagueName));
 
-    const AccoladeQuery query = accolade_query();
+    const FillQuery query = accolade_query();
     gDb = open_database();
     // Walked once by the fill; its record count is then the players listed.
     rsAccolade = gDb->open_query(query.sql, query.params, db::Database::Walk::Once);

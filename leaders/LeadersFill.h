@@ -4,7 +4,6 @@
 // writing of its rows into the leaders view (frmAccolade).
 
 #include "data/modData.h"
-#include "platform/db/Param.h"
 
 #include <string>
 #include <string_view>
@@ -20,11 +19,7 @@ inline constexpr int kAccoladeRows = 24;
 // minimum (tested in the order of kStatistics), ordered by gAccoladeSortColumn in the direction gSortOrder. The league and the minimums travel as bound values; the ORDER BY
 // text comes from the fixed list, so an unknown column or direction throws
 // db::Error here, before any file is opened.
-struct AccoladeQuery {
-    std::string sql;
-    db::Params params;
-};
-AccoladeQuery accolade_query();
+FillQuery accolade_query();
 
 // The leaders view's title for a league: "ACCOLADE - " and the league's name,
 // upper-cased as the roster's title is.

@@ -179,9 +179,9 @@ const RosterFill kCoachFill { "SELECT *, rowid AS LINEKEY FROM COACH WHERE TEAMN
 const RosterFill kPlayerFill { "SELECT *, rowid AS LINEKEY FROM PLAYER", { nullptr, nullptr }, field::PLAYERNAME,
     &gPlayerName, field::LEAGUENAME, " League's" };
 
-RosterQuery query_of(const RosterFill& fill)
+FillQuery query_of(const RosterFill& fill)
 {
-    RosterQuery query;
+    FillQuery query;
     query.sql = std::string(fill.query) + " " + db::order_by_clause(gSortColumn, gSortOrder, kStatisticColumns) + ";";
     for (const std::string* name : fill.names) {
         if (name)
@@ -194,7 +194,7 @@ RosterQuery query_of(const RosterFill& fill)
 // once from its first row to its end.
 std::shared_ptr<db::Recordset> open_roster(const RosterFill& fill)
 {
-    const RosterQuery query = query_of(fill);
+    const FillQuery query = query_of(fill);
     gDb = open_database();
     return gDb->open_query(query.sql, query.params, db::Database::Walk::Once);
 }
@@ -270,7 +270,7 @@ void LISTPLAYER()
     }
 }
 
-RosterQuery roster_query(ModeFill fill)
+FillQuery roster_query(ModeFill fill)
 {
     switch (fill) {
     case ModeFill::League:

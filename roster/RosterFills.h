@@ -6,7 +6,7 @@
 // writes the chooser's box.
 
 #include "data/Modes.h"
-#include "platform/db/Param.h"
+#include "data/modData.h"
 
 #include <cstdint>
 #include <string>
@@ -49,11 +49,7 @@ void LISTPLAYER();
 // The query a fill sends as the program-wide state stands (the names, the
 // order): the mode's records with their keys, in the order asked. Empty for
 // ModeFill::None.
-struct RosterQuery {
-    std::string sql;
-    db::Params params;
-};
-RosterQuery roster_query(ModeFill fill);
+FillQuery roster_query(ModeFill fill);
 
 // The fill of the current mode's row (data/Modes.h): LISTLEAGUE in league
 // building, LISTCOACH in Coach, LISTPLAYER in Player, nothing in any other

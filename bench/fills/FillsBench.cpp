@@ -37,14 +37,9 @@ struct Case {
     void (*set_state)();
     // The fill's query, from that state, and the fields of each row that
     // the fill reads: the roster fills read the whole record and its key.
-    pk::AccoladeQuery (*query)();
+    pk::FillQuery (*query)();
     int fields;
 };
-
-pk::AccoladeQuery as_query(const pk::RosterQuery& roster)
-{
-    return { roster.sql, roster.params };
-}
 
 void set_roster_state()
 {
@@ -61,13 +56,13 @@ const Case kCases[] {
             pk::gMode = 1;
             set_roster_state();
         },
-        [] { return as_query(pk::roster_query(pk::ModeFill::League)); }, 20 },
+        [] { return pk::roster_query(pk::ModeFill::League); }, 20 },
     { "LISTPLAYER", pk::LISTPLAYER, [] () -> ui::Grid& { return pk::frmRoster().grdRoster; },
         [] {
             pk::gMode = 3;
             set_roster_state();
         },
-        [] { return as_query(pk::roster_query(pk::ModeFill::Player)); }, 20 },
+        [] { return pk::roster_query(pk::ModeFill::Player); }, 20 },
     { "LISTACCOLADE", pk::LISTACCOLADE, [] () -> ui::Grid& { return pk::frmAccolade().grdAccolade; },
         [] {
             pk::gMode = 4;
@@ -95,7 +90,7 @@ bool measure(const Case& c, int size)
     ui::NullHost host;
     ui::Application app { host };
     c.set_state();
-    const pk::AccoladeQuery query = c.query();
+    const pk::FillQuery query = c.query();
     const double bytes_per_row = bench::peak_bytes_per_row(size, c.fill);
     bool ok = shows_all(c, size);
     auto fresh = [&] {

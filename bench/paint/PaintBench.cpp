@@ -68,25 +68,15 @@ bench::Figures run_case(const Case& c, host::QtHost& host, ui::Driver& driver, i
     set_state(c);
     // The roster fill reads the whole record and its key, the leaders fill
     // the first sixteen fields.
-    std::string sql;
-    db::Params params;
-    int fields = 16;
-    if (c.mode == 4) {
-        const pk::AccoladeQuery query = pk::accolade_query();
-        sql = query.sql;
-        params = query.params;
-    } else {
-        const pk::RosterQuery query = pk::roster_query(pk::ModeFill::League);
-        sql = query.sql;
-        params = query.params;
-        fields = 20;
-    }
+    const bool leaders = c.mode == 4;
+    const pk::FillQuery query = leaders ? pk::accolade_query() : pk::roster_query(pk::ModeFill::League);
+    const int fields = leaders ? 16 : 20;
     auto ours = [&] {
         c.fill();
         app.run_posted();
         host.repaint_now(pk::frmBrevolt());
     };
-    auto bare = [&] { bench::walk_bare(pk::kDatabaseFile, sql, params, fields); };
+    auto bare = [&] { bench::walk_bare(pk::kDatabaseFile, query.sql, query.params, fields); };
     auto before = [] { QApplication::processEvents(); };
     return bench::best_first_and_warm(fresh, ours, bare, before, runs);
 }

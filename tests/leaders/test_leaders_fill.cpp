@@ -226,7 +226,7 @@ TEST_F(LeadersFillTest, LeagueAndMinimumsAreBoundNotWrittenIntoTheQuery)
     gAccoladeSortColumn = "SO";
     gSortOrder = "Desc";
 
-    const AccoladeQuery query = accolade_query();
+    const FillQuery query = accolade_query();
 
     EXPECT_EQ(query.sql.find("Mo"), std::string::npos);
     EXPECT_EQ(query.sql.find("300"), std::string::npos);
