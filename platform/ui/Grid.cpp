@@ -97,9 +97,7 @@ void Grid::set_row_cells(int row, std::span<const CellValue> cells)
     check_cell(row, 0);
     if (cells.size() > static_cast<std::size_t>(cols()))
         throw std::out_of_range(std::to_string(cells.size()) + " cells for a row of the grid " + name());
-    bool changed = false;
-    for (std::size_t col = 0; col < cells.size(); ++col)
-        changed = m_cells.set(row, static_cast<int>(col), cells[col]) || changed;
+    const bool changed = m_cells.set_row(row, cells);
     m_row = row;
     m_col = static_cast<int>(cells.size()) - 1;
     if (changed)

@@ -201,16 +201,39 @@ std::optional<std::uint32_t> GridCells::packed_text(std::string_view text, bool 
 
 bool GridCells::set_text(int row, int col, std::string_view text)
 {
-    return store(cell(row, col), packed_text(text, true).value_or(0), text);
+    const bool changed = store(cell(row, col), packed_text(text, true).value_or(0), text);
+    compact_if_worthwhile();
+    return changed;
 }
 
 bool GridCells::set(int row, int col, const CellValue& value)
 {
-    std::uint32_t& slot = cell(row, col);
+    const bool changed = put(cell(row, col), value);
+    compact_if_worthwhile();
+    return changed;
+}
+
+bool GridCells::set_row(int row, std::span<const CellValue> values)
+{
+    std::uint32_t* slots = &cell(row, 0);
+    bool changed = false;
+    for (const CellValue& value : values)
+        changed = put(*slots++, value) || changed;
+    compact_if_worthwhile();
+    return changed;
+}
+
+bool GridCells::put(std::uint32_t& slot, const CellValue& value)
+{
     if (!value.is_number())
         return store(slot, packed_text(value.text(), false).value_or(0), value.text());
-    if (const auto packed = packed_number(value.number_value(), value.form()))
-        return store(slot, *packed, {});
+    if (const auto packed = packed_number(value.number_value(), value.form())) {
+        if (slot == *packed)
+            return false;
+        release(slot);
+        slot = *packed;
+        return true;
+    }
     Buffer buffer;
     const std::string_view text = number_text(value.number_value(), value.form(), buffer.bytes);
     return store(slot, packed_text(text, false).value_or(0), text);
@@ -225,7 +248,6 @@ bool GridCells::store(std::uint32_t& slot, std::uint32_t packed, std::string_vie
             return false;
         release(slot);
         slot = packed;
-        compact_if_worthwhile();
         return true;
     }
     if (kind_of(slot) == Kind::Long && long_text(slot) == text)
@@ -244,7 +266,6 @@ bool GridCells::store(std::uint32_t& slot, std::uint32_t packed, std::string_vie
     }
     release(slot);
     slot = append(text);
-    compact_if_worthwhile();
     return true;
 }
 
@@ -277,14 +298,12 @@ std::uint32_t GridCells::append(std::string_view text)
 {
     const std::size_t at = m_arena.size();
     std::size_t length = text.size();
-    m_arena.resize(at + length_bytes(length) + length);
-    char* out = m_arena.data() + at;
     while (length >= 0x80) {
-        *out++ = static_cast<char>((length & 0x7F) | 0x80);
+        m_arena.push_back(static_cast<char>((length & 0x7F) | 0x80));
         length >>= 7;
     }
-    *out++ = static_cast<char>(length);
-    std::memcpy(out, text.data(), text.size());
+    m_arena.push_back(static_cast<char>(length));
+    m_arena.insert(m_arena.end(), text.begin(), text.end());
     return (static_cast<std::uint32_t>(at) << kKindBits) | static_cast<std::uint32_t>(Kind::Long);
 }
 

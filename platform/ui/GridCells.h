@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,10 @@ public:
     // that reads as a number in one of the forms is kept as that number.
     bool set_text(int row, int col, std::string_view text);
     bool set(int row, int col, const CellValue& value);
+    // The cells of `row` from column 0 on, one for each value; whether any
+    // of them now reads otherwise. The caller keeps the values inside the
+    // row.
+    bool set_row(int row, std::span<const CellValue> values);
 
     // What the arena holds now, dead room included.
     std::size_t arena_bytes() const { return m_arena.size(); }
@@ -111,6 +116,9 @@ private:
     // A text as a packed cell outside the arena (empty, short, or with
     // `numbers` a number that re-forms it), or none when it needs the arena.
     static std::optional<std::uint32_t> packed_text(std::string_view text, bool numbers);
+    // Each writes one cell and leaves the arena's room to the caller's
+    // compact_if_worthwhile().
+    bool put(std::uint32_t& slot, const CellValue& value);
     bool store(std::uint32_t& slot, std::uint32_t packed, std::string_view long_text);
     std::string_view long_text(std::uint32_t cell) const;
     // The arena bytes of the long text a cell holds, its length included.
