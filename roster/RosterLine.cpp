@@ -30,33 +30,78 @@ bool is_held_number(const std::string& text)
     return value <= kLargestHeld;
 }
 
-// A 64-bit digest of a list of fields, taken eight bytes at a time; each
-// text goes in with its length first, so that no two lists of fields run
-// into the same words.
+// Reads of 8, 4 and up to 3 bytes, whatever their alignment.
+std::uint64_t read8(const char* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+std::uint64_t read4(const char* at)
+{
+    std::uint32_t word;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+std::uint64_t read_up_to_3(const char* at, std::size_t size)
+{
+    const auto byte = [at](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(at[i])); };
+    return (byte(0) << 16) | (byte(size >> 1) << 8) | byte(size - 1);
+}
+
+// The 128-bit product of two words, folded to 64 bits.
+__extension__ using Wide = unsigned __int128;
+std::uint64_t folded_product(std::uint64_t a, std::uint64_t b)
+{
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+constexpr std::uint64_t kMix[] { 0xa0761d6478bd642full, 0xe7037ed1a0b428dbull, 0x8ebc6af09c88c6e3ull };
+
+// A 64-bit digest of a list of fields, sixteen bytes a step. Each step
+// folds the digest so far into a product of two words of the field; a text
+// of up to sixteen bytes takes one step whatever its length, its length
+// going in beside it, so that no two lists of fields run into the same steps
+// but by chance.
 class Digest {
 public:
     void add(std::string_view text)
     {
-        add(static_cast<std::uint64_t>(text.size()));
-        std::size_t at = 0;
-        for (; at + 8 <= text.size(); at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + at, 8);
-            add(word);
+        const char* at = text.data();
+        const std::size_t size = text.size();
+        if (size <= 16) {
+            std::uint64_t a = 0;
+            std::uint64_t b = 0;
+            if (size >= 4) {
+                // Two overlapping pairs of four bytes cover the text.
+                const std::size_t step = (size >> 3) << 2;
+                a = (read4(at) << 32) | read4(at + step);
+                b = (read4(at + size - 4) << 32) | read4(at + size - 4 - step);
+            } else if (size > 0) {
+                a = read_up_to_3(at, size);
+            }
+            add(a, b, size);
+            return;
         }
-        if (at < text.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + at, text.size() - at);
-            add(word);
-        }
+        std::size_t left = size;
+        for (; left > 16; left -= 16, at += 16)
+            add(read8(at), read8(at + 8), 16);
+        // The last sixteen bytes, which may go back over the step before.
+        add(read8(at + left - 16), read8(at + left - 8), size);
     }
-    void add(std::uint64_t word)
+    // Two words of a field, with what tells them from other fields of the
+    // same words.
+    void add(std::uint64_t a, std::uint64_t b, std::uint64_t tag)
     {
-        m_value = (m_value ^ word) * 0x9e3779b97f4a7c15ull;
-        m_value ^= m_value >> 32;
+        m_value = folded_product(a ^ kMix[0] ^ m_value, b ^ kMix[1]) ^ tag;
     }
-    std::uint64_t value() const { return m_value; }
-    std::uint32_t folded() const { return static_cast<std::uint32_t>(m_value ^ (m_value >> 32)); }
+    std::uint64_t value() const { return folded_product(m_value ^ kMix[2], kMix[0]); }
+    std::uint32_t folded() const
+    {
+        const std::uint64_t v = value();
+        return static_cast<std::uint32_t>(v ^ (v >> 32));
+    }
 
 private:
     std::uint64_t m_value { 0x243f6a8885a308d3ull };
@@ -68,12 +113,12 @@ constexpr int kNumberCount = field::SB - field::AVG + 1;
 // alone is a step on the way to it.
 void add_shown_after_names(Digest& digest, std::span<const std::int16_t> numbers, const LineDetails& details)
 {
-    // Four numbers to a word.
-    for (std::size_t at = 0; at < numbers.size(); at += 4) {
-        std::uint64_t word = 0;
-        for (std::size_t i = at; i < numbers.size() && i < at + 4; ++i)
-            word |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(numbers[i])) << (16 * (i - at));
-        digest.add(word);
+    // Eight numbers to a step.
+    for (std::size_t at = 0; at < numbers.size(); at += 8) {
+        std::uint64_t words[2] {};
+        for (std::size_t i = at; i < numbers.size() && i < at + 8; ++i)
+            words[(i - at) / 4] |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(numbers[i])) << (16 * ((i - at) % 4));
+        digest.add(words[0], words[1], numbers.size());
     }
     for (const std::string& detail : details)
         digest.add(detail);
