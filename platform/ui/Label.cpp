@@ -51,18 +51,19 @@ void Label::set_number_caption(std::int64_t value)
     if (!m_number) {
         // A text caption may already read as this number.
         NumberDigits digits;
-        const std::string_view text = number_text(value, digits);
-        m_number = value;
-        if (text == m_caption)
+        if (number_text(value, digits) == m_caption) {
+            m_number = value;
             return;
-        m_caption.assign(text);
-        caption_changed();
-        return;
+        }
     }
-    // Another number's text differs from this one's.
+    // The caption reads otherwise now. A caption that is stale already has
+    // changed since it was last painted, sized or read, and that change
+    // asked for the paint.
+    const bool asked = m_caption_stale;
     m_number = value;
     m_caption_stale = true;
-    caption_changed();
+    if (!asked)
+        caption_changed();
 }
 
 void Label::write_number_caption() const

@@ -1,5 +1,6 @@
 // A grid asks its window for a repaint once for all the cells written until
-// it is painted, not once a cell; what the window then paints shows every
+// it is painted, not once a cell, and a number label once for the numbers
+// written until it is painted; what the window then paints shows every
 // write, and only the rows on view are drawn. A panel's Refresh asks the host
 // for that panel only, and a paint of one part of a window draws the controls
 // that reach into it and leaves out those wholly outside it.
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -64,17 +66,30 @@ public:
     std::vector<std::string> texts;
 };
 
-TEST(GridRepaintTest, OneRequestForAllTheWritesUntilThePaint)
-{
+// A shown main window on the counting host, with one control of type T.
+template <typename T>
+class RepaintTest : public ::testing::Test {
+protected:
+    RepaintTest()
+    {
+        main.set_bounds(0, 0, 9720, 7320);
+        // For a grid, ten rows of 180 on view inside the one-pixel border.
+        control.set_bounds(0, 0, 3000, 1830);
+        main.show();
+        app.run_posted();
+    }
+
     CountingHost host;
     ui::Application app { host };
-    ui::Form main("frmBrevolt", ui::Form::Style::MainWindow);
-    main.set_bounds(0, 0, 9720, 7320);
-    ui::Grid& grid = main.add<ui::Grid>("grdRoster");
-    // Ten rows of 180 on view inside the one-pixel border.
-    grid.set_bounds(0, 0, 3000, 1830);
-    main.show();
-    app.run_posted();
+    ui::Form main { "frmBrevolt", ui::Form::Style::MainWindow };
+    T& control { main.add<T>(std::is_same_v<T, ui::Grid> ? "grdRoster" : "lblTAB") };
+};
+using GridRepaintTest = RepaintTest<ui::Grid>;
+using LabelRepaintTest = RepaintTest<ui::Label>;
+
+TEST_F(GridRepaintTest, OneRequestForAllTheWritesUntilThePaint)
+{
+    ui::Grid& grid = control;
 
     auto fill = [&grid](const std::string& word) {
         grid.set_rows(1000);
@@ -100,6 +115,32 @@ TEST(GridRepaintTest, OneRequestForAllTheWritesUntilThePaint)
     TextPainter again;
     ui::paint_window(main, again);
     EXPECT_EQ(again.texts.back(), "second 9.1");
+}
+
+TEST_F(LabelRepaintTest, NumberLabelAsksOnceUntilItIsPaintedAndShowsItsLastNumber)
+{
+    ui::Label& total = control;
+
+    auto count_to = [&total](int last) {
+        for (int n = 1; n <= last; ++n)
+            total.set_number_caption(n);
+    };
+    const int before = host.requests;
+    count_to(1000);
+    EXPECT_EQ(host.requests, before + 1);
+    TextPainter painter;
+    ui::paint_window(main, painter);
+    EXPECT_TRUE(painter.drew("1000"));
+
+    count_to(2000);
+    EXPECT_EQ(host.requests, before + 2) << "a number after the paint asks again";
+    TextPainter again;
+    ui::paint_window(main, again);
+    EXPECT_TRUE(again.drew("2000"));
+
+    // A text caption after the numbers asks again too.
+    total.set_caption("Team Totals");
+    EXPECT_EQ(host.requests, before + 3);
 }
 
 class PartialPaintTest : public ::testing::Test {
