@@ -98,6 +98,24 @@ void Recordset::do_read_text(int ordinal, std::string& into) const
     into = do_text(ordinal);
 }
 
+std::string_view Recordset::text_view(int ordinal) const
+{
+    check_open();
+    check_ordinal(ordinal);
+    return do_text_view(ordinal);
+}
+
+std::string_view Recordset::do_text_view(int ordinal) const
+{
+    // Made once for every field, so that a view of one field outlives the
+    // reading of another.
+    if (m_viewed.empty())
+        m_viewed.resize(static_cast<std::size_t>(do_field_count()));
+    std::string& text = m_viewed[static_cast<std::size_t>(ordinal)];
+    do_read_text(ordinal, text);
+    return text;
+}
+
 std::int16_t Recordset::integer(int ordinal) const
 {
     check_open();

@@ -57,6 +57,10 @@ public:
     // reads every row's texts into the same strings makes room for them
     // once.
     void read_text(int ordinal, std::string& into) const;
+    // The same text without a copy, for a walk that only looks at it: valid
+    // until the record set moves, is written to or closes, or this field is
+    // read again.
+    std::string_view text_view(int ordinal) const;
     std::int16_t integer(int ordinal) const;
     // integer() of the fields from `first` on, one for each place of `into`,
     // checked once: a walk reads a row's numbers in one call.
@@ -113,6 +117,8 @@ protected:
     virtual std::string do_text(int ordinal) const = 0;
     // By default do_text's text, moved into `into`.
     virtual void do_read_text(int ordinal, std::string& into) const;
+    // By default do_read_text's text, kept for the field.
+    virtual std::string_view do_text_view(int ordinal) const;
     virtual std::int16_t do_integer(int ordinal) const = 0;
     // By default do_integer of each field in turn.
     virtual void do_read_integers(int first, std::span<std::int16_t> into) const;
@@ -138,6 +144,8 @@ private:
 
     std::shared_ptr<Database> m_database;
     bool m_no_match { false };
+    // The texts do_text_view() keeps, one a field.
+    mutable std::vector<std::string> m_viewed;
     // The field count, read once: a record set's fields never change.
     mutable int m_field_count { -1 };
 };

@@ -275,10 +275,20 @@ TEST_F(QueryRecordsetTest, OddNumbersAreReadSafely)
             EXPECT_EQ(rs->integer(0), c.number);
             EXPECT_EQ(rs->integer(1), c.number);
             EXPECT_EQ(rs->text(0), c.text);
+            // Views of both fields, the first still good after the second
+            // is read.
+            auto views_read_as_texts = [&rs, &c] {
+                const std::string_view n = rs->text_view(0);
+                const std::string_view text = rs->text_view(1);
+                EXPECT_EQ(n, c.text);
+                EXPECT_EQ(text, c.text);
+            };
+            views_read_as_texts();
             // The same values once the record set has its rows in memory.
             odd->execute("DELETE FROM T WHERE N IS NULL AND N IS NOT NULL;");
             EXPECT_EQ(rs->integer(0), c.number);
             EXPECT_EQ(rs->text(0), c.text);
+            views_read_as_texts();
         }
     }
 }
@@ -325,6 +335,7 @@ TEST_F(QueryRecordsetTest, ManyAndLongValuesReadBackWhole)
                 const int i = order[0] == 'A' ? walked : kRows - 1 - walked;
                 ASSERT_EQ(rs->integer64(0), i);
                 ASSERT_EQ(rs->text(1), expected_text(i));
+                ASSERT_EQ(rs->text_view(1), expected_text(i));
                 ASSERT_EQ(rs->integer64(2), expected_number(i));
                 ASSERT_EQ(rs->text(2), i % 4 == 0 ? "" : std::to_string(expected_number(i)));
                 ASSERT_EQ(rs->text(3), std::to_string(i) + ".5");

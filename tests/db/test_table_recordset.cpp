@@ -43,6 +43,14 @@ TEST_F(TableRecordsetTest, WalksTheWholeTableInTableOrder)
     table->move_first();
     EXPECT_EQ(table->text(16), "1 Oak Street");
     EXPECT_EQ(table->integer(kAB), 40);
+    // Views of every field read as their texts, each still good after the
+    // others are read.
+    std::vector<std::string_view> views;
+    for (int ordinal = 0; ordinal < table->field_count(); ++ordinal)
+        views.push_back(table->text_view(ordinal));
+    for (int ordinal = 0; ordinal < table->field_count(); ++ordinal)
+        EXPECT_EQ(views[static_cast<std::size_t>(ordinal)], table->text(ordinal)) << ordinal;
+    EXPECT_EQ(views[16], "1 Oak Street");
 }
 
 TEST_F(TableRecordsetTest, FindFirstTakesTheFirstMatchInTableOrder)

@@ -128,17 +128,31 @@ void QueryRecordset::do_read_text(int ordinal, std::string& into) const
 {
     check_current();
     if (reads_statement()) {
-        // The engine's text of any value is what the field reads: NULL
-        // none, a number its decimal form.
-        sqlite3_stmt* s = m_statement->handle();
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, ordinal));
-        if (!text)
-            into.clear();
-        else
-            into.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(s, ordinal)));
+        into.assign(statement_text(ordinal));
         return;
     }
     into = m_rows.text(m_position, ordinal);
+}
+
+std::string_view QueryRecordset::do_text_view(int ordinal) const
+{
+    check_current();
+    if (reads_statement())
+        return statement_text(ordinal);
+    if (const auto text = m_rows.text_view(m_position, ordinal))
+        return *text;
+    return Recordset::do_text_view(ordinal);
+}
+
+std::string_view QueryRecordset::statement_text(int ordinal) const
+{
+    // The engine's text of any value is what the field reads: NULL none, a
+    // number its decimal form. It stays until the statement steps on.
+    sqlite3_stmt* s = m_statement->handle();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, ordinal));
+    if (!text)
+        return {};
+    return { text, static_cast<std::size_t>(sqlite3_column_bytes(s, ordinal)) };
 }
 
 std::int16_t QueryRecordset::do_integer(int ordinal) const

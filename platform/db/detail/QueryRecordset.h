@@ -46,6 +46,7 @@ protected:
     std::string do_field_name(int ordinal) const override { return m_names.at(static_cast<std::size_t>(ordinal)); }
     std::string do_text(int ordinal) const override;
     void do_read_text(int ordinal, std::string& into) const override;
+    std::string_view do_text_view(int ordinal) const override;
     std::int16_t do_integer(int ordinal) const override;
     void do_read_integers(int first, std::span<std::int16_t> into) const override;
     std::int64_t do_integer64(int ordinal) const override;
@@ -54,6 +55,8 @@ private:
     bool is_complete() const { return !m_statement; }
     // A walk once that still reads its current row from the statement.
     bool reads_statement() const { return m_once && m_statement; }
+    // The text of field `ordinal` of the row the statement stands on.
+    std::string_view statement_text(int ordinal) const;
     // Reads one more row into m_rows: false at the query's end, where the
     // statement goes.
     bool read_row();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -105,6 +106,17 @@ public:
         if (!c.empty() && c[0] == kText)
             return std::string(c.substr(1));
         return other_text(c);
+    }
+    // The text of a text or NULL as it is kept; none for a number, whose
+    // text is written on reading.
+    std::optional<std::string_view> text_view(std::size_t row, int column) const
+    {
+        const std::string_view c = cell(row, column);
+        if (c.empty())
+            return c;
+        if (c[0] == kText)
+            return c.substr(1);
+        return std::nullopt;
     }
     std::int64_t integer64(std::size_t row, int column) const
     {
