@@ -44,7 +44,7 @@ void Label::set_caption(std::string caption)
     caption_changed();
 }
 
-void Label::set_number_caption(std::int64_t value)
+void Label::change_number_caption(std::int64_t value)
 {
     if (m_number == value)
         return;

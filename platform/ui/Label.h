@@ -23,7 +23,15 @@ public:
     void set_caption(std::string);
     // The caption of a whole number in decimal, as std::to_string writes it;
     // its text is written only when read (caption, paint, auto size).
-    void set_number_caption(std::int64_t);
+    void set_number_caption(std::int64_t value)
+    {
+        // A stale caption has asked for its paint already: a fill that
+        // counts a million entries takes this way.
+        if (m_caption_stale)
+            m_number = value;
+        else
+            change_number_caption(value);
+    }
     Alignment alignment() const { return m_alignment; }
     void set_alignment(Alignment);
     bool is_auto_size() const { return m_auto_size; }
@@ -38,6 +46,7 @@ public:
 private:
     void fit_to_caption();
     void caption_changed();
+    void change_number_caption(std::int64_t);
 
     // The number's text, written when first read after set_number_caption.
     void write_number_caption() const;
