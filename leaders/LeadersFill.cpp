@@ -27,21 +27,15 @@ std::int16_t held_in_16_bits(int value)
 // The current row of rsAccolade written as grid row `row` (1-based), its
 // texts as the grid keeps them: entry_number_text, the player, the team's
 // abbreviation, FormatRate of the three rates and the counts' decimal texts.
-// The row's names are read into `names`, kept from row to row so that their
-// room is made once.
-struct RowNames {
-    std::string player;
-    std::string team;
-};
+// `cells` is kept from row to row so that its room is made once; every row
+// writes all of it.
+using RowCells = std::array<ui::CellValue, kStatisticGridColumns>;
 
-void write_row(ui::Grid& grid, const db::Recordset& rs, int row, RowNames& names)
+void write_row(ui::Grid& grid, const db::Recordset& rs, int row, RowCells& cells)
 {
-    std::array<ui::CellValue, kStatisticGridColumns> cells;
     cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
-    rs.read_text(field::PLAYERNAME, names.player);
-    cells[1] = names.player;
-    rs.read_text(field::TEAMNAME, names.team);
-    gTeamAbbrev = team_abbreviation(names.team);
+    cells[1] = rs.text_view(field::PLAYERNAME);
+    gTeamAbbrev = team_abbreviation(rs.text_view(field::TEAMNAME));
     cells[2] = gTeamAbbrev;
     for (gCol = 3; gCol < 16; ++gCol)
         cells[gCol] = ui::CellValue::number(rs.integer(gCol), gCol <= 5 ? ui::NumberForm::Thousandths : ui::NumberForm::Plain);
@@ -99,11 +93,11 @@ void LISTACCOLADE()
     // 16 bits count.
     int row = 1;
     db::Recordset& rs = *rsAccolade;
-    RowNames names;
+    RowCells cells;
     while (!rs.is_eof()) {
         if (row > kAccoladeRows)
             grid.set_rows(row);
-        write_row(grid, rs, row, names);
+        write_row(grid, rs, row, cells);
         ++row;
         gRow = held_in_16_bits(row);
         rs.move_next();

@@ -7,6 +7,7 @@
 #include "platform/db/OrderBy.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ScopeGuard.h"
 #include "roster/FrmRoster.h"
 #include "shell/Forms.h"
 #include "shell/FrmSide.h"
@@ -28,6 +29,9 @@ namespace {
 
 // The rows the roster grid holds at least.
 constexpr int kRosterRows = 13;
+// A fill grows the grid this many rows ahead of its walk, not a row at a
+// time, and cuts it back to the entries' rows at the end.
+constexpr int kGrowthRows = 4096;
 
 // The statistics record's ordinals that the fills read.
 constexpr int kFirstRate = field::AVG;  // AVG, SLG, OBP
@@ -113,35 +117,43 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     set_gRow(row);
     Totals totals;
     const int key_field = rows.ordinal_of(kLineKey);
+    // The grid ahead of the walk cut back to the entries' rows.
+    auto fit_grid = [&] {
+        const int entries = std::max(kRosterRows, row - 1);
+        if (grid.rows() > entries)
+            grid.set_rows(entries);
+    };
+    // However the walk ends.
+    ui::ScopeGuard fit_on_failure { fit_grid };
 
-    // The row's names and numbers, read once each; kept from row to row so
-    // that their room is made once.
-    LineNames names;
-    std::string* const name_of[] { &names.league, &names.team, &names.player };
-    LineDetails details;
+    // The row's texts (views while the walk stands on it), numbers and
+    // cells; the numbers and cells kept from row to row so that their room
+    // is made once, and every row writes all of them.
+    LineTexts texts;
     std::array<std::int16_t, kFirstCount - kFirstRate + kCountCount> numbers {};
+    std::array<ui::CellValue, kStatisticGridColumns> cells;
     for (; !rows.is_eof(); rows.move_next()) {
         // The tested name first; the rest of the row only when it is
         // shown.
-        rows.read_text(fill.shown_field, *name_of[fill.shown_field]);
-        if (*name_of[fill.shown_field] != *fill.shown_value)
+        auto& names = texts.names;
+        names[fill.shown_field] = rows.text_view(fill.shown_field);
+        if (names[fill.shown_field] != *fill.shown_value)
             continue;
         for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
             if (name != fill.shown_field)
-                rows.read_text(name, *name_of[name]);
+                names[name] = rows.text_view(name);
         }
-        if (names.player == kPlaceholder)
+        if (names[field::PLAYERNAME] == kPlaceholder)
             continue;
-        if (row > kRosterRows && grid.rows() < row)
-            grid.set_rows(row);
+        if (grid.rows() < row)
+            grid.set_rows(row - 1 + kGrowthRows);
         const int grid_row = row - 1;
 
         // The row's texts as the grid keeps them: entry_number_text,
         // FormatRate and the counts' decimal texts.
-        std::array<ui::CellValue, kStatisticGridColumns> cells;
         cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
-        cells[1] = *name_of[fill.name_field];
-        gTeamAbbrev = team_abbreviation(names.team);
+        cells[1] = names[fill.name_field];
+        gTeamAbbrev = team_abbreviation(names[field::TEAMNAME]);
         cells[2] = gTeamAbbrev;
         gCol = kFirstRate;
         rows.read_integers(kFirstRate, numbers);
@@ -155,16 +167,19 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             cells[gCol] = ui::CellValue::number(numbers[static_cast<std::size_t>(gCol - kFirstRate)]);
         gCol = kLastCount;
         grid.set_row_cells(grid_row, cells);
-        for (std::size_t i = 0; i < details.size(); ++i)
-            rows.read_text(field::ADDRESS + static_cast<int>(i), details[i]);
+        for (std::size_t i = 0; i < texts.details.size(); ++i)
+            texts.details[i] = rows.text_view(field::ADDRESS + static_cast<int>(i));
         for (int i = 0; i < kCountCount; ++i)
             totals.add(i, numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
 
-        roster.add_line(line_of(rows.integer64(key_field), names, numbers, details));
+        roster.add_line(line_of(rows.integer64(key_field), texts, numbers));
         ++row;
         set_gRow(row);
         totals.show_counts(roster);
     }
+
+    fit_on_failure.dismiss();
+    fit_grid();
 
     totals.show_rates(roster);
     roster.lblTotals.set_caption(std::to_string(row - 1) + fill.count_word);

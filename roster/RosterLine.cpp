@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -109,29 +110,31 @@ private:
 
 constexpr int kNumberCount = field::SB - field::AVG + 1;
 
-// What a line shows goes in after its names, so that the digest of the names
-// alone is a step on the way to it.
-void add_shown_after_names(Digest& digest, std::span<const std::int16_t> numbers, const LineDetails& details)
+// What a line shows: the digest of its names, with the digests of its
+// numbers and of its details folded in as one more step. The three are
+// chains of their own, so that they are worked out side by side.
+std::uint64_t shown_after_names(Digest names, std::span<const std::int16_t> numbers, std::span<const std::string_view, 3> details)
 {
+    Digest of_numbers;
     // Eight numbers to a step.
     for (std::size_t at = 0; at < numbers.size(); at += 8) {
         std::uint64_t words[2] {};
-        for (std::size_t i = at; i < numbers.size() && i < at + 8; ++i)
-            words[(i - at) / 4] |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(numbers[i])) << (16 * ((i - at) % 4));
-        digest.add(words[0], words[1], numbers.size());
+        std::memcpy(words, numbers.data() + at, std::min<std::size_t>(8, numbers.size() - at) * sizeof(std::int16_t));
+        of_numbers.add(words[0], words[1], numbers.size());
     }
-    for (const std::string& detail : details)
-        digest.add(detail);
+    Digest of_details;
+    for (const std::string_view detail : details)
+        of_details.add(detail);
+    names.add(of_numbers.value(), of_details.value(), details.size());
+    return names.value();
 }
 
-Digest shown_digest(const LineNames& names, std::span<const std::int16_t> numbers, const LineDetails& details)
+std::uint64_t shown_digest(const LineTexts& texts, std::span<const std::int16_t> numbers)
 {
-    Digest digest;
-    digest.add(names.league);
-    digest.add(names.team);
-    digest.add(names.player);
-    add_shown_after_names(digest, numbers, details);
-    return digest;
+    Digest names;
+    for (const std::string_view name : texts.names)
+        names.add(name);
+    return shown_after_names(names, numbers, texts.details);
 }
 
 std::array<std::int16_t, kNumberCount> numbers_of(const db::Recordset& rows)
@@ -141,11 +144,16 @@ std::array<std::int16_t, kNumberCount> numbers_of(const db::Recordset& rows)
     return numbers;
 }
 
-LineDetails details_of(const db::Recordset& rows)
-{
-    return { rows.text(field::ADDRESS), rows.text(field::HOMEPHONE), rows.text(field::WORKPHONE) };
 }
 
+LineTexts texts_of(const db::Recordset& rows)
+{
+    LineTexts texts;
+    for (int i = 0; i < 3; ++i) {
+        texts.names[static_cast<std::size_t>(i)] = rows.text_view(field::LEAGUENAME + i);
+        texts.details[static_cast<std::size_t>(i)] = rows.text_view(field::ADDRESS + i);
+    }
+    return texts;
 }
 
 LineNames names_of(const db::Recordset& rows)
@@ -160,24 +168,22 @@ bool may_be_of_league(const RosterLine& line, std::string_view league)
     return digest.folded() == line.league;
 }
 
-RosterLine line_of(std::int64_t key, const LineNames& names, std::span<const std::int16_t> numbers,
-    const LineDetails& details)
+RosterLine line_of(std::int64_t key, const LineTexts& texts, std::span<const std::int16_t> numbers)
 {
-    // One pass over the fields: the league's digest, then all the names',
-    // then everything shown.
+    // The league's digest is a step on the way to all the names', and that
+    // one to what the line shows.
     Digest digest;
-    digest.add(names.league);
+    digest.add(texts.names[0]);
     const std::uint32_t league = digest.folded();
-    digest.add(names.team);
-    digest.add(names.player);
+    digest.add(texts.names[1]);
+    digest.add(texts.names[2]);
     const std::uint32_t all = digest.folded();
-    add_shown_after_names(digest, numbers, details);
-    return { key, digest.value(), league, all };
+    return { key, shown_after_names(digest, numbers, texts.details), league, all };
 }
 
 RosterLine read_line(const db::Recordset& rows)
 {
-    return line_of(rows.integer64(rows.ordinal_of(kLineKey)), names_of(rows), numbers_of(rows), details_of(rows));
+    return line_of(rows.integer64(rows.ordinal_of(kLineKey)), texts_of(rows), numbers_of(rows));
 }
 
 LineRecord find_line_record(db::Recordset& table, const RosterLine& line)
@@ -185,7 +191,7 @@ LineRecord find_line_record(db::Recordset& table, const RosterLine& line)
     table.find_first("rowid = ?", { line.key });
     if (table.no_match())
         return LineRecord::Gone;
-    const std::uint64_t now = shown_digest(names_of(table), numbers_of(table), details_of(table)).value();
+    const std::uint64_t now = shown_digest(texts_of(table), numbers_of(table));
     return now == line.shown ? LineRecord::Holds : LineRecord::Changed;
 }
 

@@ -44,14 +44,21 @@ struct LineNames {
     std::string player;
 };
 
-// A record's personal details (ADDRESS, HOMEPHONE, WORKPHONE) as
-// Recordset::text reads them.
-using LineDetails = std::array<std::string, 3>;
+// A record's texts as a line keeps them, read as Recordset::text reads
+// them: its names (LEAGUENAME, TEAMNAME, PLAYERNAME) and its personal details
+// (ADDRESS, HOMEPHONE, WORKPHONE). Views, for as long as the record set
+// stands on the record.
+struct LineTexts {
+    std::array<std::string_view, 3> names;
+    std::array<std::string_view, 3> details;
+};
 
-// What the line of a record with these fields keeps: its names, its rates
-// and counts (AVG to SB) and its details.
-RosterLine line_of(std::int64_t key, const LineNames& names, std::span<const std::int16_t> numbers,
-    const LineDetails& details);
+// The texts of `rows`' current record.
+LineTexts texts_of(const db::Recordset& rows);
+
+// What the line of a record with these texts and rates and counts (AVG to
+// SB) keeps.
+RosterLine line_of(std::int64_t key, const LineTexts& texts, std::span<const std::int16_t> numbers);
 
 // Whether the line may be of `league`: false only when it is not.
 bool may_be_of_league(const RosterLine& line, std::string_view league);

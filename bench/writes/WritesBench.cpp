@@ -50,20 +50,19 @@ pk::RosterLine line_of(const std::string& league, const std::string& team, const
 // roster shows.
 constexpr const char* kGuard = "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE TEAMNAME = ?;";
 
-std::string text_of(sqlite3_stmt* statement, int column)
+std::string_view text_of(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string_view();
 }
 
 // Whether the row `statement` stands on, a record of the table, holds what
 // `line` showed and numbers the program's fields hold as they stand.
 bool holds_line(sqlite3_stmt* statement, const pk::RosterLine& line)
 {
-    pk::LineNames names;
-    std::string* const name_of[] { &names.league, &names.team, &names.player };
+    pk::LineTexts texts;
     for (int i = 0; i < 3; ++i)
-        *name_of[i] = text_of(statement, pk::field::LEAGUENAME + i);
+        texts.names[static_cast<std::size_t>(i)] = text_of(statement, pk::field::LEAGUENAME + i);
     std::array<std::int16_t, pk::field::SB - pk::field::AVG + 1> numbers {};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const int column = pk::field::AVG + static_cast<int>(i);
@@ -75,10 +74,9 @@ bool holds_line(sqlite3_stmt* statement, const pk::RosterLine& line)
             return false;
         numbers[i] = static_cast<std::int16_t>(n);
     }
-    pk::LineDetails details;
-    for (std::size_t i = 0; i < details.size(); ++i)
-        details[i] = text_of(statement, pk::field::ADDRESS + static_cast<int>(i));
-    return pk::line_of(line.key, names, numbers, details).shown == line.shown;
+    for (std::size_t i = 0; i < texts.details.size(); ++i)
+        texts.details[i] = text_of(statement, pk::field::ADDRESS + static_cast<int>(i));
+    return pk::line_of(line.key, texts, numbers).shown == line.shown;
 }
 
 // OPENTABLE and the whole-table record set through the bare engine, with the

@@ -20,9 +20,12 @@ using Numbers = std::array<std::int16_t, 13>;
 struct Record {
     LineNames names { "Tellumvale League", "Hawks", "Al Abbott" };
     Numbers numbers { 312, 401, 355, 420, 61, 131, 24, 3, 17, 70, 88, 41, 9 };
-    LineDetails details { "1432 Prospect Hill Road", "(503) 555-0142", "(503) 555-0187" };
+    std::array<std::string, 3> details { "1432 Prospect Hill Road", "(503) 555-0142", "(503) 555-0187" };
 
-    RosterLine line() const { return line_of(7, names, numbers, details); }
+    RosterLine line() const
+    {
+        return line_of(7, { { names.league, names.team, names.player }, { details[0], details[1], details[2] } }, numbers);
+    }
 };
 
 // The six texts of a record, by their place.
