@@ -6,8 +6,15 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace db::detail {
 
@@ -23,31 +30,77 @@ constexpr std::size_t kMostBytes = std::numeric_limits<std::uint32_t>::max();
 
 }
 
+#if defined(__linux__)
+namespace {
+
+// From this size on a block is pages of its own. Below it the C heap serves,
+// whose own mapped blocks cannot be counted on: once one is freed, the heap
+// keeps blocks up to that size among its own and grows them by copying.
+constexpr std::size_t kPagesFrom = std::size_t { 64 } << 10;
+// From this size on the system is asked for large pages, where it gives
+// them: a big walk then takes a fault every 2 MB rather than every 4 KB.
+constexpr std::size_t kLargePagesFrom = std::size_t { 2 } << 20;
+
+}
+
+void* grow_block(void* block, std::size_t used, std::size_t bytes, std::size_t new_bytes)
+{
+    if (new_bytes < kPagesFrom) {
+        void* grown = std::realloc(block, new_bytes);
+        if (!grown)
+            throw std::bad_alloc();
+        return grown;
+    }
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    new_bytes = (new_bytes + page - 1) / page * page;
+    void* grown = MAP_FAILED;
+    if (bytes >= kPagesFrom) {
+        grown = mremap(block, (bytes + page - 1) / page * page, new_bytes, MREMAP_MAYMOVE);
+    } else {
+        grown = mmap(nullptr, new_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (grown != MAP_FAILED) {
+            if (used)
+                std::memcpy(grown, block, used);
+            std::free(block);
+        }
+    }
+    if (grown == MAP_FAILED)
+        throw std::bad_alloc();
+    if (new_bytes >= kLargePagesFrom)
+        madvise(grown, new_bytes, MADV_HUGEPAGE);
+    return grown;
+}
+
+void release_block(void* block, std::size_t bytes) noexcept
+{
+    if (bytes < kPagesFrom) {
+        std::free(block);
+        return;
+    }
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    munmap(block, (bytes + page - 1) / page * page);
+}
+#else
+void* grow_block(void* block, std::size_t, std::size_t, std::size_t new_bytes)
+{
+    void* grown = std::realloc(block, new_bytes);
+    if (!grown)
+        throw std::bad_alloc();
+    return grown;
+}
+
+void release_block(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+#endif
+
 RowStore::RowStore(int columns)
     : m_columns(static_cast<std::size_t>(columns))
+    , m_row(m_columns)
 {
     m_bounds.reserve_more(1);
     m_bounds.push_reserved(0);
-}
-
-void RowStore::put_text(char tag, const std::int64_t* number, const unsigned char* text, int size)
-{
-    const std::size_t length = text ? static_cast<std::size_t>(size) : 0;
-    const std::size_t cell_size = 1 + (number ? sizeof *number : 0) + length;
-    // With room left for the rest of the row's numbers.
-    const std::size_t room = m_columns * kLargestCell;
-    if (cell_size > kMostBytes - room - m_bytes.size())
-        too_long();
-    m_bytes.reserve_more(cell_size + room);
-    char* out = m_bytes.end();
-    *out++ = tag;
-    if (number) {
-        std::memcpy(out, number, sizeof *number);
-        out += sizeof *number;
-    }
-    if (length)
-        std::memcpy(out, text, length);
-    m_bytes.added(cell_size);
 }
 
 void RowStore::append(const Statement& statement)
@@ -55,50 +108,69 @@ void RowStore::append(const Statement& statement)
     ++m_rows;
     if (m_columns == 0)
         return;
-    // Room for the row as numbers; a text makes room for itself and, again,
-    // for the numbers after it.
-    const std::size_t room = m_columns * kLargestCell;
-    if (m_bytes.size() > kMostBytes - room)
-        too_long();
-    m_bytes.reserve_more(room);
-    m_bounds.reserve_more(m_columns);
+    // The row's values first, read in place (the connection is used by one
+    // thread alone, so the engine's protection of values is not needed),
+    // with the room each takes; then the room made once and the row copied.
     sqlite3_stmt* s = statement.handle();
-    std::uint32_t* bound = m_bounds.end();
-    for (int i = 0; i < static_cast<int>(m_columns); ++i) {
-        // The result's own value, read in place: the connection is used by
-        // one thread alone, so the engine's protection of values is not
-        // needed.
-        sqlite3_value* v = sqlite3_column_value(s, i);
-        const int type = sqlite3_value_type(v);
-        if (type == SQLITE_INTEGER) {
+    std::size_t row_bytes = 0;
+    for (std::size_t i = 0; i < m_columns; ++i) {
+        Value& value = m_row[i];
+        sqlite3_value* v = sqlite3_column_value(s, static_cast<int>(i));
+        value.type = sqlite3_value_type(v);
+        value.text = nullptr;
+        value.size = 0;
+        if (value.type == SQLITE_INTEGER || value.type == SQLITE_FLOAT)
+            value.number = sqlite3_value_int64(v);
+        if (value.type == SQLITE_INTEGER) {
             // The low 2, 4 or 8 bytes, whichever hold the number.
-            const std::int64_t n = sqlite3_value_int64(v);
-            char* out = m_bytes.end();
-            out[0] = kInteger;
-            std::size_t width = sizeof n;
-            if (n >= INT16_MIN && n <= INT16_MAX) {
-                const auto low = static_cast<std::int16_t>(n);
-                std::memcpy(out + 1, &low, sizeof low);
-                width = sizeof low;
-            } else if (n >= INT32_MIN && n <= INT32_MAX) {
-                const auto low = static_cast<std::int32_t>(n);
-                std::memcpy(out + 1, &low, sizeof low);
-                width = sizeof low;
-            } else {
-                std::memcpy(out + 1, &n, sizeof n);
-            }
-            m_bytes.added(1 + width);
-        } else if (type == SQLITE_FLOAT) {
-            // The engine's whole-number reading beside its text.
-            const std::int64_t n = sqlite3_value_int64(v);
-            const unsigned char* text = sqlite3_value_text(v);
-            put_text(kReal, &n, text, sqlite3_value_bytes(v));
-        } else if (type != SQLITE_NULL) {
-            const unsigned char* text = sqlite3_value_text(v);
-            put_text(kText, nullptr, text, sqlite3_value_bytes(v));
+            const std::int64_t n = value.number;
+            value.size = 1 + (n >= INT16_MIN && n <= INT16_MAX ? 2 : n >= INT32_MIN && n <= INT32_MAX ? 4 : 8);
+        } else if (value.type != SQLITE_NULL) {
+            // A real keeps the engine's whole-number reading beside its
+            // text.
+            value.text = sqlite3_value_text(v);
+            const std::size_t length = value.text ? static_cast<std::size_t>(sqlite3_value_bytes(v)) : 0;
+            value.size = 1 + (value.type == SQLITE_FLOAT ? sizeof(std::int64_t) : 0) + length;
         }
-        *bound++ = static_cast<std::uint32_t>(m_bytes.size());
+        row_bytes += value.size;
     }
+    if (row_bytes > kMostBytes - m_bytes.size())
+        too_long();
+    m_bytes.reserve_more(row_bytes);
+    m_bounds.reserve_more(m_columns);
+
+    char* out = m_bytes.end();
+    const char* const start = out;
+    const std::size_t before = m_bytes.size();
+    std::uint32_t* bound = m_bounds.end();
+    for (std::size_t i = 0; i < m_columns; ++i) {
+        const Value& value = m_row[i];
+        if (value.type == SQLITE_INTEGER) {
+            *out = kInteger;
+            const std::size_t width = value.size - 1;
+            if (width == 2) {
+                const auto low = static_cast<std::int16_t>(value.number);
+                std::memcpy(out + 1, &low, width);
+            } else if (width == 4) {
+                const auto low = static_cast<std::int32_t>(value.number);
+                std::memcpy(out + 1, &low, width);
+            } else {
+                std::memcpy(out + 1, &value.number, width);
+            }
+        } else if (value.type != SQLITE_NULL) {
+            char* at = out;
+            *at++ = value.type == SQLITE_FLOAT ? kReal : kText;
+            if (value.type == SQLITE_FLOAT) {
+                std::memcpy(at, &value.number, sizeof value.number);
+                at += sizeof value.number;
+            }
+            if (const std::size_t length = value.size - static_cast<std::size_t>(at - out))
+                std::memcpy(at, value.text, length);
+        }
+        out += value.size;
+        *bound++ = static_cast<std::uint32_t>(before + static_cast<std::size_t>(out - start));
+    }
+    m_bytes.added(row_bytes);
     m_bounds.added(m_columns);
 }
 

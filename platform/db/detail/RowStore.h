@@ -12,21 +12,27 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace db::detail {
 
 class Statement;
 
-// A growable run of plain values in one block of the C heap. Growing it
-// reallocates, so the allocator can move a big block by remapping its pages
-// instead of copying them.
+// Blocks of memory for a PlainRun: from the C heap while small, pages of
+// their own once big, which grow by remapping them instead of copying them.
+// `bytes` is what the block holds now (0 for none) and `used` how many of
+// those to keep; throws std::bad_alloc and leaves the block as it was.
+void* grow_block(void* block, std::size_t used, std::size_t bytes, std::size_t new_bytes);
+void release_block(void* block, std::size_t bytes) noexcept;
+
+// A growable run of plain values in one block of memory (grow_block).
 template <typename T>
 class PlainRun {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
     PlainRun() = default;
-    ~PlainRun() { std::free(m_data); }
+    ~PlainRun() { release_block(m_data, m_capacity * sizeof(T)); }
     PlainRun(const PlainRun&) = delete;
     PlainRun& operator=(const PlainRun&) = delete;
     PlainRun(PlainRun&& other) noexcept
@@ -38,7 +44,7 @@ public:
     PlainRun& operator=(PlainRun&& other) noexcept
     {
         if (this != &other) {
-            std::free(m_data);
+            release_block(m_data, m_capacity * sizeof(T));
             m_data = std::exchange(other.m_data, nullptr);
             m_size = std::exchange(other.m_size, 0);
             m_capacity = std::exchange(other.m_capacity, 0);
@@ -70,10 +76,7 @@ private:
         std::size_t capacity = m_capacity ? m_capacity : 4096 / sizeof(T);
         while (capacity - m_size < more)
             capacity *= 2;
-        void* grown = std::realloc(m_data, capacity * sizeof(T));
-        if (!grown)
-            throw std::bad_alloc();
-        m_data = static_cast<T*>(grown);
+        m_data = static_cast<T*>(grow_block(m_data, m_size * sizeof(T), m_capacity * sizeof(T), capacity * sizeof(T)));
         m_capacity = capacity;
     }
 
@@ -145,9 +148,18 @@ private:
     }
     static std::string other_text(std::string_view cell);
     static std::int64_t other_integer64(std::string_view cell);
-    void put_text(char tag, const std::int64_t* number, const unsigned char* text, int size);
+
+    // One value of the row append() copies, as the engine gave it, with the
+    // bytes its cell takes.
+    struct Value {
+        int type { 0 };
+        std::int64_t number { 0 };
+        const unsigned char* text { nullptr };
+        std::size_t size { 0 };
+    };
 
     std::size_t m_columns;
+    std::vector<Value> m_row;
     std::size_t m_rows { 0 };
     // One more than the cells kept: the first is 0, each cell adds its end.
     PlainRun<std::uint32_t> m_bounds;
