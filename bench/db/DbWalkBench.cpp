@@ -31,6 +31,8 @@ constexpr Mode kModes[] {
     { "again", db::Database::Walk::Again },
 };
 
+// Each walk reads the texts as its users do: the fills look at them where
+// they stand, the name lists keep a copy of each.
 void walk_record_set(const std::string& league, db::Database::Walk walk)
 {
     auto database = db::Database::open(kFile);
@@ -39,6 +41,8 @@ void walk_record_set(const std::string& league, db::Database::Walk walk)
         for (int i = 0; i < 19; ++i) {
             if (i >= 3 && i <= 15)
                 bench::g_sink += static_cast<std::uint16_t>(rs->integer(i));
+            else if (walk == db::Database::Walk::Once)
+                bench::g_sink += rs->text_view(i).size();
             else
                 bench::g_sink += rs->text(i).size();
         }
