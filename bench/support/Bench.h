@@ -37,11 +37,10 @@ inline constexpr int kSizesTo100k[] { 1'000, 10'000, 100'000 };
 inline constexpr int kRuns = 5;
 
 // How many runs of each side a size gets: fewer for the big files, whose
-// single runs take seconds and vary less.
+// single runs take seconds and vary less; three at least, so that one run
+// slowed by the machine does not stand for a size.
 inline int runs_for(int size)
 {
-    if (size >= 1'000'000)
-        return 2;
     if (size >= 100'000)
         return 3;
     return kRuns;
