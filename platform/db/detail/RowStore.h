@@ -1,89 +1,19 @@
 #pragma once
 
+#include "platform/base/PlainRun.h"
 #include "platform/db/detail/Field.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace db::detail {
 
 class Statement;
-
-// Blocks of memory for a PlainRun: from the C heap while small, pages of
-// their own once big, which grow by remapping them instead of copying them.
-// `bytes` is what the block holds now (0 for none) and `used` how many of
-// those to keep; throws std::bad_alloc and leaves the block as it was.
-void* grow_block(void* block, std::size_t used, std::size_t bytes, std::size_t new_bytes);
-void release_block(void* block, std::size_t bytes) noexcept;
-
-// A growable run of plain values in one block of memory (grow_block).
-template <typename T>
-class PlainRun {
-    static_assert(std::is_trivially_copyable_v<T>);
-
-public:
-    PlainRun() = default;
-    ~PlainRun() { release_block(m_data, m_capacity * sizeof(T)); }
-    PlainRun(const PlainRun&) = delete;
-    PlainRun& operator=(const PlainRun&) = delete;
-    PlainRun(PlainRun&& other) noexcept
-        : m_data(std::exchange(other.m_data, nullptr))
-        , m_size(std::exchange(other.m_size, 0))
-        , m_capacity(std::exchange(other.m_capacity, 0))
-    {
-    }
-    PlainRun& operator=(PlainRun&& other) noexcept
-    {
-        if (this != &other) {
-            release_block(m_data, m_capacity * sizeof(T));
-            m_data = std::exchange(other.m_data, nullptr);
-            m_size = std::exchange(other.m_size, 0);
-            m_capacity = std::exchange(other.m_capacity, 0);
-        }
-        return *this;
-    }
-
-    std::size_t size() const { return m_size; }
-    const T* data() const { return m_data; }
-    const T& operator[](std::size_t i) const { return m_data[i]; }
-
-    // Room for `more` values past the end; throws std::bad_alloc.
-    void reserve_more(std::size_t more)
-    {
-        if (m_capacity - m_size < more)
-            grow(more);
-    }
-    // The room past the end, for writes within what reserve_more() gave;
-    // added() then counts them in.
-    T* end() { return m_data + m_size; }
-    void added(std::size_t count) { m_size += count; }
-    void push_reserved(const T& value) { m_data[m_size++] = value; }
-
-private:
-    void grow(std::size_t more)
-    {
-        // Doubling, from a block of a few kilobytes: a short list costs one
-        // allocation, a long one a few dozen.
-        std::size_t capacity = m_capacity ? m_capacity : 4096 / sizeof(T);
-        while (capacity - m_size < more)
-            capacity *= 2;
-        m_data = static_cast<T*>(grow_block(m_data, m_size * sizeof(T), m_capacity * sizeof(T), capacity * sizeof(T)));
-        m_capacity = capacity;
-    }
-
-    T* m_data { nullptr };
-    std::size_t m_size { 0 };
-    std::size_t m_capacity { 0 };
-};
 
 // The rows a query has delivered, kept in memory as one run of bytes and one
 // run of cell boundaries: cell k (row-major) is bytes [bound k, bound k + 1).
@@ -162,8 +92,8 @@ private:
     std::vector<Value> m_row;
     std::size_t m_rows { 0 };
     // One more than the cells kept: the first is 0, each cell adds its end.
-    PlainRun<std::uint32_t> m_bounds;
-    PlainRun<char> m_bytes;
+    base::PlainRun<std::uint32_t> m_bounds;
+    base::PlainRun<char> m_bytes;
 };
 
 }
