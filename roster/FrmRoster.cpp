@@ -284,7 +284,7 @@ void FrmRoster::clear_lines()
 
 void FrmRoster::add_line(RosterLine line)
 {
-    m_lines.push_back(std::move(line));
+    m_lines.push_back(line);
 }
 
 }

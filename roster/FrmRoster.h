@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/PlainRun.h"
 #include "platform/ui/Button3D.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -16,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pk {
 
@@ -231,7 +231,7 @@ private:
     // What the help line reads when no message is due: its design text until
     // a header orders the roster, then the order it chose.
     std::string m_idleHelp { "Select Player to update" };
-    std::vector<RosterLine> m_lines;
+    base::PlainRun<RosterLine> m_lines;
     std::optional<RosterLine> m_chosen;
 };
 

@@ -98,7 +98,7 @@ bool one_entry_remains(db::Database& file, const Removal& removal)
 
 }
 
-RemovalOutcome remove_line_entries(const RosterLine& picked, const std::vector<RosterLine>& lines)
+RemovalOutcome remove_line_entries(const RosterLine& picked, std::span<const RosterLine> lines)
 {
     const Removal* removal = removal_of_mode();
     if (!removal)
@@ -155,7 +155,7 @@ void FrmRoster::mnuRplayer_click()
     if (!removal)
         return;
     const RosterLine* picked = chosen_line();
-    const RemovalOutcome outcome = picked ? remove_line_entries(*picked, m_lines) : RemovalOutcome::Gone;
+    const RemovalOutcome outcome = picked ? remove_line_entries(*picked, { m_lines.data(), m_lines.size() }) : RemovalOutcome::Gone;
 
     struct Refusal {
         RemovalOutcome outcome;

@@ -2,7 +2,7 @@
 
 #include "roster/RosterLine.h"
 
-#include <vector>
+#include <span>
 
 namespace pk {
 
@@ -27,6 +27,6 @@ enum class RemovalOutcome {
 // file is searched for one that remains; a refusal takes everything back.
 // Throws db::Error when the engine refuses; nothing is removed then. Sets
 // gTableName and runs OPENTABLE, as every write does.
-RemovalOutcome remove_line_entries(const RosterLine& picked, const std::vector<RosterLine>& lines);
+RemovalOutcome remove_line_entries(const RosterLine& picked, std::span<const RosterLine> lines);
 
 }

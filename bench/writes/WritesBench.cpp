@@ -243,7 +243,7 @@ int main()
             removed = line_of(league, team, player);
         };
         auto remove = [&] {
-            if (pk::remove_line_entries(removed, { removed }) != pk::RemovalOutcome::Removed)
+            if (pk::remove_line_entries(removed, { &removed, 1 }) != pk::RemovalOutcome::Removed)
                 status = 1;
         };
         auto bare_remove = [&] {

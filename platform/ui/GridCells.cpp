@@ -116,7 +116,8 @@ void GridCells::resize(int rows, int cols)
         }
         m_cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
     } else {
-        std::vector<std::uint32_t> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+        base::PlainRun<std::uint32_t> cells;
+        cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
         for (int row = 0; row < m_rows; ++row) {
             for (int col = 0; col < m_cols; ++col) {
                 if (row < rows && col < cols)
@@ -303,7 +304,7 @@ std::uint32_t GridCells::append(std::string_view text)
         length >>= 7;
     }
     m_arena.push_back(static_cast<char>(length));
-    m_arena.insert(m_arena.end(), text.begin(), text.end());
+    m_arena.append(text.data(), text.size());
     return (static_cast<std::uint32_t>(at) << kKindBits) | static_cast<std::uint32_t>(Kind::Long);
 }
 
@@ -323,16 +324,15 @@ void GridCells::compact_if_worthwhile()
 
 void GridCells::compact()
 {
-    std::vector<char> arena;
-    arena.reserve(m_arena.size() - m_dead);
+    base::PlainRun<char> arena;
+    arena.reserve_more(m_arena.size() - m_dead);
     for (std::uint32_t& c : m_cells) {
         if (kind_of(c) != Kind::Long)
             continue;
         const std::size_t from = c >> kKindBits;
         const std::size_t size = long_size(c);
         c = (static_cast<std::uint32_t>(arena.size()) << kKindBits) | static_cast<std::uint32_t>(Kind::Long);
-        arena.insert(arena.end(), m_arena.begin() + static_cast<std::ptrdiff_t>(from),
-            m_arena.begin() + static_cast<std::ptrdiff_t>(from + size));
+        arena.append(m_arena.data() + from, size);
     }
     m_arena = std::move(arena);
     m_dead = 0;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/base/PlainRun.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ui {
 
@@ -128,10 +129,10 @@ private:
     void compact_if_worthwhile();
     void compact();
 
-    std::vector<std::uint32_t> m_cells;
+    base::PlainRun<std::uint32_t> m_cells;
     // Each long text as its length (7 bits a byte, low first, the high bit
     // for more) and its bytes.
-    std::vector<char> m_arena;
+    base::PlainRun<char> m_arena;
     std::size_t m_dead { 0 };
     int m_rows { 0 };
     int m_cols { 0 };
