@@ -36,14 +36,17 @@ inline constexpr int kSizes[] { 1'000, 10'000, 100'000, 1'000'000 };
 inline constexpr int kSizesTo100k[] { 1'000, 10'000, 100'000 };
 inline constexpr int kRuns = 5;
 
-// How many runs of each side a size gets: fewer for the big files, whose
-// single runs take seconds and vary less; three at least, so that one run
-// slowed by the machine does not stand for a size.
+// How many runs of each side a size gets: many for the small files, whose
+// runs take milliseconds and whose best is easily missed among a few, fewer
+// for the big ones, whose runs take seconds and vary less; three at least,
+// so that one run slowed by the machine does not stand for a size.
 inline int runs_for(int size)
 {
     if (size >= 100'000)
         return 3;
-    return kRuns;
+    if (size >= 10'000)
+        return kRuns;
+    return 4 * kRuns;
 }
 
 // What a walk reads, kept so that the compiler cannot drop the reads.
