@@ -132,6 +132,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     LineTexts texts;
     std::array<std::int16_t, kFirstCount - kFirstRate + kCountCount> numbers {};
     std::array<ui::CellValue, kStatisticGridColumns> cells;
+    std::string abbreviated_team;
     for (; !rows.is_eof(); rows.move_next()) {
         // The tested name first; the rest of the row only when it is
         // shown.
@@ -153,7 +154,12 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
         // FormatRate and the counts' decimal texts.
         cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
         cells[1] = names[fill.name_field];
-        gTeamAbbrev = team_abbreviation(names[field::TEAMNAME]);
+        // A team roster's rows are all of one team: its abbreviation is
+        // worked out again only when the team changes.
+        if (names[field::TEAMNAME] != abbreviated_team || grid_row == 0) {
+            abbreviated_team.assign(names[field::TEAMNAME]);
+            gTeamAbbrev = team_abbreviation(abbreviated_team);
+        }
         cells[2] = gTeamAbbrev;
         gCol = kFirstRate;
         rows.read_integers(kFirstRate, numbers);

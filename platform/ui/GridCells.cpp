@@ -194,6 +194,11 @@ std::optional<std::uint32_t> GridCells::packed_text(std::string_view text, bool 
     }
     if (text.size() >= kShortest)
         return std::nullopt;
+    return packed_short(text);
+}
+
+std::uint32_t GridCells::packed_short(std::string_view text)
+{
     std::uint32_t packed = static_cast<std::uint32_t>(Kind::Short1) + static_cast<std::uint32_t>(text.size() - 1);
     for (std::size_t i = 0; i < text.size(); ++i)
         packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
@@ -226,8 +231,11 @@ bool GridCells::set_row(int row, std::span<const CellValue> values)
 
 bool GridCells::put(std::uint32_t& slot, const CellValue& value)
 {
-    if (!value.is_number())
-        return store(slot, packed_text(value.text(), false).value_or(0), value.text());
+    if (!value.is_number()) {
+        // Kept as written: in the arena, or in the cell when short.
+        const std::string_view text = value.text();
+        return store(slot, text.size() >= kShortest || text.empty() ? 0 : packed_short(text), text);
+    }
     if (const auto packed = packed_number(value.number_value(), value.form())) {
         if (slot == *packed)
             return false;
@@ -298,13 +306,17 @@ void GridCells::release(std::uint32_t c)
 std::uint32_t GridCells::append(std::string_view text)
 {
     const std::size_t at = m_arena.size();
+    const std::size_t size = length_bytes(text.size()) + text.size();
+    m_arena.reserve_more(size);
+    char* out = m_arena.end();
     std::size_t length = text.size();
     while (length >= 0x80) {
-        m_arena.push_back(static_cast<char>((length & 0x7F) | 0x80));
+        *out++ = static_cast<char>((length & 0x7F) | 0x80);
         length >>= 7;
     }
-    m_arena.push_back(static_cast<char>(length));
-    m_arena.append(text.data(), text.size());
+    *out++ = static_cast<char>(length);
+    std::memcpy(out, text.data(), text.size());
+    m_arena.added(size);
     return (static_cast<std::uint32_t>(at) << kKindBits) | static_cast<std::uint32_t>(Kind::Long);
 }
 

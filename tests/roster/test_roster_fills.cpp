@@ -129,6 +129,8 @@ TEST_F(RosterFillTest, EachModeSelectsItsRowsInTheOrderAsked)
             { "Zephyr League", "Rays", "Gil Gray", { 450, 0, 0, 10, 2 } },
             { "Delta League", "Docks", "Gil Gray", { 100, 0, 0, 10, 9 } },
             { "Omega League", "Rays", "xxx", { 999, 0, 0, 10, 1 } },
+            { "Zephyr League", "Rays", "Ned Null", { 100, 0, 0, 10, 1 } },
+            { "Omega League", "", "Ned Null", { 900, 0, 0, 10, 1 } },
         },
     };
     struct Case {
@@ -154,6 +156,9 @@ TEST_F(RosterFillTest, EachModeSelectsItsRowsInTheOrderAsked)
         { "player by AVG", 3, "", "", "Gil Gray", "AVG", "DESC", { "Zephyr League", "Harbor League", "Delta League" }, { "RAY", "GUL", "DOC" }, "3 League's" },
         { "player by runs, worst first", 3, "", "", "Gil Gray", "RUNS", "ASC", { "Zephyr League", "Harbor League", "Delta League" }, { "RAY", "GUL", "DOC" }, "3 League's" },
         { "player by runs", 3, "", "", "Gil Gray", "RUNS", "DESC", { "Delta League", "Harbor League", "Zephyr League" }, { "DOC", "GUL", "RAY" }, "3 League's" },
+        // A line without a team first: no abbreviation is left from the fill
+        // before.
+        { "player with a line without a team", 3, "", "", "Ned Null", "AVG", "DESC", { "Omega League", "Zephyr League" }, { "", "RAY" }, "2 League's" },
     };
     open_main_window(tables);
     for (const Case& c : cases) {
