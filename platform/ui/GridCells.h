@@ -27,39 +27,45 @@ inline constexpr std::size_t kNumberTextSize = 24;
 std::string_view number_text(std::int64_t value, NumberForm form, char (&buffer)[kNumberTextSize]);
 
 // One cell as a whole-row write hands it to a grid: empty, a text or a number
-// in a form. A text is borrowed and must outlive the write.
+// in a form. A text is borrowed and must outlive the write. Sixteen bytes,
+// so that a row of them is made in a few stores.
 class CellValue {
 public:
     CellValue() = default;
     CellValue(std::string_view text)
-        : m_text(text)
+        : m_text(text.data())
+        , m_size(static_cast<std::uint32_t>(text.size()))
     {
     }
     CellValue(const std::string& text)
-        : m_text(text)
+        : CellValue(std::string_view(text))
     {
     }
     CellValue(const char* text)
-        : m_text(text)
+        : CellValue(std::string_view(text))
     {
     }
     static CellValue number(std::int64_t value, NumberForm form = NumberForm::Plain)
     {
         CellValue cell;
-        cell.m_is_number = true;
         cell.m_number = value;
         cell.m_form = form;
+        cell.m_is_number = true;
         return cell;
     }
 
     bool is_number() const { return m_is_number; }
-    std::string_view text() const { return m_text; }
-    std::int64_t number_value() const { return m_number; }
+    std::string_view text() const { return m_is_number ? std::string_view() : std::string_view(m_text, m_size); }
+    std::int64_t number_value() const { return m_is_number ? m_number : 0; }
     NumberForm form() const { return m_form; }
 
 private:
-    std::string_view m_text;
-    std::int64_t m_number { 0 };
+    union {
+        const char* m_text { nullptr };
+        std::int64_t m_number;
+    };
+    // A text's length: a cell holds at most 256 MB of text, far below.
+    std::uint32_t m_size { 0 };
     NumberForm m_form { NumberForm::Plain };
     bool m_is_number { false };
 };
