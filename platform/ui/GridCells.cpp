@@ -110,11 +110,19 @@ void GridCells::resize(int rows, int cols)
     rows = std::max(0, rows);
     cols = std::max(0, cols);
     if (cols == m_cols) {
-        for (int row = rows; row < m_rows; ++row) {
-            for (int col = 0; col < m_cols; ++col)
-                release(cell(row, col));
+        const std::size_t kept = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+        if (rows < m_rows && kept < m_cells.size() - kept) {
+            // Fewer cells stay than go (a grid cleared after a long fill):
+            // the dead room is all that the staying cells do not hold.
+            m_cells.resize(kept);
+            m_dead = m_arena.size() - live_bytes();
+        } else {
+            for (int row = rows; row < m_rows; ++row) {
+                for (int col = 0; col < m_cols; ++col)
+                    release(cell(row, col));
+            }
+            m_cells.resize(kept);
         }
-        m_cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
     } else {
         base::PlainRun<std::uint32_t> cells;
         cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
@@ -295,6 +303,16 @@ std::size_t GridCells::long_size(std::uint32_t c) const
 {
     const std::size_t length = long_text(c).size();
     return length_bytes(length) + length;
+}
+
+std::size_t GridCells::live_bytes() const
+{
+    std::size_t live = 0;
+    for (const std::uint32_t c : m_cells) {
+        if (kind_of(c) == Kind::Long)
+            live += long_size(c);
+    }
+    return live;
 }
 
 void GridCells::release(std::uint32_t c)

@@ -132,6 +132,8 @@ private:
     std::string_view long_text(std::uint32_t cell) const;
     // The arena bytes of the long text a cell holds, its length included.
     std::size_t long_size(std::uint32_t cell) const;
+    // The arena bytes the cells' long texts take.
+    std::size_t live_bytes() const;
     void release(std::uint32_t cell);
     std::uint32_t append(std::string_view text);
     void compact_if_worthwhile();
