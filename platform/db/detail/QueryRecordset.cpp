@@ -119,9 +119,10 @@ void QueryRecordset::check_current() const
 
 std::string QueryRecordset::do_text(int ordinal) const
 {
-    std::string text;
-    do_read_text(ordinal, text);
-    return text;
+    check_current();
+    if (reads_statement())
+        return std::string(statement_text(ordinal));
+    return m_rows.text(m_position, ordinal);
 }
 
 void QueryRecordset::do_read_text(int ordinal, std::string& into) const
