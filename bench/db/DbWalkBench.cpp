@@ -31,8 +31,9 @@ constexpr Mode kModes[] {
     { "again", db::Database::Walk::Again },
 };
 
-// Each walk reads the texts as its users do: the fills look at them where
-// they stand, the name lists keep a copy of each.
+// Both walks read the texts where they stand, as the bare side reads the
+// engine's: what sets the two walks apart is then the copy the second one
+// keeps, not copies of the texts read.
 void walk_record_set(const std::string& league, db::Database::Walk walk)
 {
     auto database = db::Database::open(kFile);
@@ -41,10 +42,8 @@ void walk_record_set(const std::string& league, db::Database::Walk walk)
         for (int i = 0; i < 19; ++i) {
             if (i >= 3 && i <= 15)
                 bench::g_sink += static_cast<std::uint16_t>(rs->integer(i));
-            else if (walk == db::Database::Walk::Once)
-                bench::g_sink += rs->text_view(i).size();
             else
-                bench::g_sink += rs->text(i).size();
+                bench::g_sink += rs->text_view(i).size();
         }
     }
 }

@@ -42,7 +42,7 @@ inline constexpr int kRuns = 5;
 // so that one run slowed by the machine does not stand for a size.
 inline int runs_for(int size)
 {
-    if (size >= 100'000)
+    if (size >= 1'000'000)
         return 3;
     if (size >= 10'000)
         return kRuns;
