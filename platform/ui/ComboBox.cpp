@@ -109,6 +109,12 @@ void ComboBox::pick(int index)
     }
 }
 
+void ComboBox::default_mouse_move(const MouseEvent& event)
+{
+    if (m_list.scroll_by_move({ event.x, event.y }, event.button, list_geometry()))
+        invalidate();
+}
+
 void ComboBox::default_mouse_down(const MouseEvent& event)
 {
     const Point p { event.x, event.y };
@@ -118,7 +124,7 @@ void ComboBox::default_mouse_down(const MouseEvent& event)
     }
     if (event.button != LeftButton)
         return;
-    if (m_list.scroll_by_press(p, list_geometry())) {
+    if (m_list.scroll_by_press(p, event.button, list_geometry())) {
         invalidate();
         return;
     }

@@ -40,6 +40,7 @@ public:
 
     void paint(Painter&) const override;
     void default_mouse_down(const MouseEvent&) override;
+    void default_mouse_move(const MouseEvent&) override;
     void default_key_down(int key_code, int shift) override;
     // Click comes from picking an entry, DblClick only over an entry.
     bool raises_click_on_release() const override { return false; }

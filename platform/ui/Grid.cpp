@@ -220,6 +220,8 @@ void Grid::default_mouse_down(const MouseEvent& event)
     m_pressed_cell = false;
     if (has_scroll_bar()) {
         const ScrollBar bar(scroll_bar_rect(), rows(), visible_rows(), m_top_row);
+        if (m_thumb_drag.press(bar, p, event.button))
+            return;
         if (const ScrollBar::Part part = bar.part_at(p); part != ScrollBar::Part::None) {
             set_top_row(bar.scrolled(part));
             return;
@@ -237,6 +239,15 @@ void Grid::default_mouse_down(const MouseEvent& event)
         m_col = col;
         invalidate();
     }
+}
+
+void Grid::default_mouse_move(const MouseEvent& event)
+{
+    if (!has_scroll_bar())
+        return;
+    const ScrollBar bar(scroll_bar_rect(), rows(), visible_rows(), m_top_row);
+    if (const int first = m_thumb_drag.move(bar, { event.x, event.y }, event.button); first >= 0)
+        set_top_row(first);
 }
 
 void Grid::default_key_down(int key_code, int)

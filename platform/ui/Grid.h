@@ -2,6 +2,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/GridCells.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <span>
 #include <string>
@@ -70,6 +71,7 @@ public:
     bool is_scroll_bar_at(Point) const override;
     void paint(Painter&) const override;
     void default_mouse_down(const MouseEvent&) override;
+    void default_mouse_move(const MouseEvent&) override;
     void default_key_down(int key_code, int shift) override;
 
 private:
@@ -94,6 +96,7 @@ private:
     int m_row_height { 180 };
     int m_top_row { 0 };
     bool m_pressed_cell { false };
+    ThumbDrag m_thumb_drag;
 };
 
 }

@@ -96,12 +96,18 @@ void ListBox::pick(int index)
     }
 }
 
+void ListBox::default_mouse_move(const MouseEvent& event)
+{
+    if (m_list.scroll_by_move({ event.x, event.y }, event.button, list_geometry()))
+        invalidate();
+}
+
 void ListBox::default_mouse_down(const MouseEvent& event)
 {
     if (event.button != LeftButton)
         return;
     const Point p { event.x, event.y };
-    if (m_list.scroll_by_press(p, list_geometry())) {
+    if (m_list.scroll_by_press(p, event.button, list_geometry())) {
         invalidate();
         return;
     }

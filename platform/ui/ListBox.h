@@ -30,6 +30,7 @@ public:
     bool can_take_focus() const override { return true; }
     void paint(Painter&) const override;
     void default_mouse_down(const MouseEvent&) override;
+    void default_mouse_move(const MouseEvent&) override;
     void default_key_down(int key_code, int shift) override;
     bool raises_click_on_release() const override { return false; }
     bool takes_dbl_click_at(Point) const override;

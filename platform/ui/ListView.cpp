@@ -146,16 +146,29 @@ void ListView::scroll_into_view(int index, const Geometry& g)
         set_top(index - visible(g) + 1, g);
 }
 
-bool ListView::scroll_by_press(Point p, const Geometry& g)
+bool ListView::scroll_by_press(Point p, int button, const Geometry& g)
 {
-    if (!has_scroll_bar(g))
+    if (!has_scroll_bar(g)) {
+        m_thumb_drag = {};
         return false;
+    }
     const ScrollBar scroll(bar(g), count(), visible(g), m_top);
+    if (m_thumb_drag.press(scroll, p, button))
+        return true;
     const ScrollBar::Part part = scroll.part_at(p);
     if (part == ScrollBar::Part::None)
         return false;
     set_top(scroll.scrolled(part), g);
     return true;
+}
+
+bool ListView::scroll_by_move(Point p, int buttons, const Geometry& g)
+{
+    if (!has_scroll_bar(g))
+        return false;
+    const ScrollBar scroll(bar(g), count(), visible(g), m_top);
+    const int first = m_thumb_drag.move(scroll, p, buttons);
+    return first >= 0 && set_top(first, g);
 }
 
 int ListView::stepped(int key_code) const

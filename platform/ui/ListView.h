@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Types.h"
 
 #include <string>
@@ -54,8 +55,12 @@ public:
     // The entry under p (relative to the control), or -1.
     int item_at(Point p, const Geometry&) const;
     void scroll_into_view(int index, const Geometry&);
-    // A press at p on the scroll bar scrolls; false when p is not on it.
-    bool scroll_by_press(Point p, const Geometry&);
+    // A press at p with `button` on the scroll bar scrolls, or takes its
+    // thumb; false when p is not on it.
+    bool scroll_by_press(Point p, int button, const Geometry&);
+    // A move to p with `buttons` held drags a thumb taken; false when it
+    // scrolled nothing.
+    bool scroll_by_move(Point p, int buttons, const Geometry&);
     // The entry that Up or Down moves the selection to, or -1 for another key
     // or an empty list.
     int stepped(int key_code) const;
@@ -73,6 +78,7 @@ private:
     std::vector<std::string> m_keys;
     int m_selected { -1 };
     int m_top { 0 };
+    ThumbDrag m_thumb_drag;
 };
 
 // Where a new entry goes in a list kept in alphabetical order (by

@@ -3,6 +3,7 @@
 #include "platform/ui/Painter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ui {
 
@@ -31,8 +32,37 @@ Rect ScrollBar::thumb() const
     const int height = std::clamp(track * m_visible / lines, std::min(track, 8 * TwipsPerPixel), track);
     const int travel = track - height;
     const int last = last_first();
-    const int offset = last > 0 ? travel * std::min(m_first, last) / last : 0;
+    // In 64 bits: a million lines times the travel in twips passes 32.
+    const int offset = last > 0 ? static_cast<int>(std::int64_t { travel } * std::min(m_first, last) / last) : 0;
     return { m_bar.left, m_bar.top + arrow() + offset, m_bar.width, height };
+}
+
+int ScrollBar::first_at_thumb(int thumb_top) const
+{
+    const Rect t = thumb();
+    const int track_top = m_bar.top + arrow();
+    const int travel = std::max(0, m_bar.height - 2 * arrow()) - t.height;
+    const int last = last_first();
+    if (travel <= 0 || last == 0)
+        return 0;
+    const int offset = std::clamp(thumb_top - track_top, 0, travel);
+    // The nearest line, as the thumb is placed for it.
+    return static_cast<int>((std::int64_t { offset } * last + travel / 2) / travel);
+}
+
+bool ThumbDrag::press(const ScrollBar& bar, Point p, int button)
+{
+    m_dragging = button == LeftButton && bar.part_at(p) == ScrollBar::Part::Thumb;
+    if (m_dragging)
+        m_grab = p.y - bar.thumb().top;
+    return m_dragging;
+}
+
+int ThumbDrag::move(const ScrollBar& bar, Point p, int buttons)
+{
+    if (m_dragging && (buttons & LeftButton) == 0)
+        m_dragging = false;
+    return m_dragging ? bar.first_at_thumb(p.y - m_grab) : -1;
 }
 
 ScrollBar::Part ScrollBar::part_at(Point p) const

@@ -4,6 +4,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <stdexcept>
 
@@ -108,6 +109,24 @@ TEST_F(ComboTest, ALongListScrollsWithItsBar)
     EXPECT_EQ(cmbSelect.top_index(), 1);
     EXPECT_EQ(cmbSelect.list_index(), -1);
     driver.click(cmbSelect, ui::LeftButton, 0, on_item(0));
+    EXPECT_EQ(cmbSelect.text(), "Team 101");
+
+    // The thumb, dragged to the end of the track and back, takes the list
+    // with it and picks nothing.
+    const int x = list.right() - 150;
+    const ui::Point top_arrow { x, list.top + 100 };
+    driver.click(cmbSelect, ui::LeftButton, 0, top_arrow);
+    ASSERT_EQ(cmbSelect.top_index(), 0);
+    // Just below the top arrow, where the thumb of the first page stands.
+    const ui::Point thumb { x, list.top + ui::ScrollBar::Width + 2 * ui::TwipsPerPixel };
+    driver.press(cmbSelect, ui::LeftButton, 0, thumb);
+    driver.move(cmbSelect, ui::LeftButton, 0, ui::Point { x, list.bottom() + 1000 });
+    EXPECT_EQ(cmbSelect.top_index(), 40 - cmbSelect.visible_items());
+    driver.move(cmbSelect, ui::LeftButton, 0, thumb);
+    EXPECT_EQ(cmbSelect.top_index(), 0);
+    driver.release(cmbSelect, ui::LeftButton, 0, thumb);
+    driver.move(cmbSelect, 0, 0, ui::Point { x, list.bottom() - 400 });
+    EXPECT_EQ(cmbSelect.top_index(), 0);
     EXPECT_EQ(cmbSelect.text(), "Team 101");
 }
 

@@ -4,6 +4,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include "platform/ui/Grid.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <stdexcept>
 
@@ -250,6 +251,65 @@ TEST_F(GridTest, TheScrollBarIsSilentUnderAHeldButtonToo)
         EXPECT_EQ(log, heard);
         EXPECT_EQ(app.captured(), nullptr);
     }
+}
+
+// A million rows: the thumb stands where the rows on view put it, down to
+// the end of the track; dragged with the left button it takes the rows on
+// view with it, from the first to the last. Another button on the thumb, and
+// a move after the release, drag nothing; none of it is heard by the grid's
+// events, nor moves the current cell.
+TEST_F(GridTest, TheThumbDragsTheRowsOnViewAcrossAMillionRows)
+{
+    constexpr int kRows = 1'000'000;
+    // As tall as the roster's grid and more, so that the thumb's travel in
+    // twips times the rows passes 32 bits.
+    grdRoster.set_bounds(0, 0, 3000, 4000);
+    grdRoster.set_rows(kRows);
+    log_mouse(grdRoster);
+    grdRoster.on_mouse_move = [&](const ui::MouseEvent&) { log.push_back("grdRoster Move"); };
+    const ui::Rect bar = grdRoster.scroll_bar_rect();
+    const int arrow = ui::ScrollBar::Width;
+    const int last = kRows - grdRoster.visible_rows();
+    auto thumb = [&] { return ui::ScrollBar(bar, grdRoster.rows(), grdRoster.visible_rows(), grdRoster.top_row()).thumb(); };
+
+    int previous = -1;
+    for (const int first : { 0, 1000, 300'000, 600'000, 900'000, last }) {
+        grdRoster.set_top_row(first);
+        EXPECT_GT(thumb().top, previous) << first;
+        previous = thumb().top;
+    }
+    EXPECT_EQ(thumb().bottom(), bar.bottom() - arrow);
+
+    grdRoster.set_top_row(0);
+    const int x = bar.left + bar.width / 2;
+    const int grab = thumb().height / 2;
+    const int track_top = bar.top + arrow;
+    const int travel = bar.height - 2 * arrow - thumb().height;
+    driver.press(grdRoster, ui::LeftButton, 0, ui::Point { x, thumb().top + grab });
+    driver.move(grdRoster, ui::LeftButton, 0, ui::Point { x, bar.bottom() + 3000 });
+    EXPECT_EQ(grdRoster.top_row(), last) << "past the end of the track";
+    driver.move(grdRoster, ui::LeftButton, 0, ui::Point { x, track_top + travel / 2 + grab });
+    EXPECT_NEAR(grdRoster.top_row(), last / 2, last / 100);
+    driver.move(grdRoster, ui::LeftButton, 0, ui::Point { x, track_top + grab });
+    EXPECT_EQ(grdRoster.top_row(), 0);
+    driver.move(grdRoster, ui::LeftButton, 0, ui::Point { x, track_top + travel + grab });
+    EXPECT_EQ(grdRoster.top_row(), last);
+    driver.release(grdRoster, ui::LeftButton, 0, ui::Point { x, track_top + travel + grab });
+    EXPECT_EQ(log, Log {});
+
+    // A move over the grid with no button held is heard, and drags nothing.
+    driver.move(grdRoster, 0, 0, ui::Point { x, track_top + grab });
+    EXPECT_EQ(grdRoster.top_row(), last) << "a move after the release";
+    EXPECT_EQ(log, Log { "grdRoster Move" });
+    log.clear();
+    driver.press(grdRoster, ui::RightButton, 0, ui::Point { x, thumb().top + grab });
+    driver.move(grdRoster, ui::RightButton, 0, ui::Point { x, track_top });
+    driver.release(grdRoster, ui::RightButton, 0, ui::Point { x, track_top });
+    EXPECT_EQ(grdRoster.top_row(), last) << "the right button";
+    EXPECT_EQ(log, Log {});
+
+    EXPECT_EQ(grdRoster.row(), 0);
+    EXPECT_EQ(grdRoster.col(), 0);
 }
 
 TEST_F(GridTest, AFewRowsNeedNoScrollBar)
