@@ -137,13 +137,9 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
         // The tested name first; the rest of the row only when it is
         // shown.
         auto& names = texts.names;
-        names[fill.shown_field] = rows.text_view(fill.shown_field);
-        if (names[fill.shown_field] != *fill.shown_value)
+        if (rows.text_view(fill.shown_field) != *fill.shown_value)
             continue;
-        for (int name = field::LEAGUENAME; name <= field::PLAYERNAME; ++name) {
-            if (name != fill.shown_field)
-                names[name] = rows.text_view(name);
-        }
+        rows.read_text_views(field::LEAGUENAME, names);
         if (names[field::PLAYERNAME] == kPlaceholder)
             continue;
         if (grid.rows() < row)
@@ -173,8 +169,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
             cells[gCol] = ui::CellValue::number(numbers[static_cast<std::size_t>(gCol - kFirstRate)]);
         gCol = kLastCount;
         grid.set_row_cells(grid_row, cells);
-        for (std::size_t i = 0; i < texts.details.size(); ++i)
-            texts.details[i] = rows.text_view(field::ADDRESS + static_cast<int>(i));
+        rows.read_text_views(field::ADDRESS, texts.details);
         for (int i = 0; i < kCountCount; ++i)
             totals.add(i, numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
 

@@ -105,6 +105,22 @@ std::string_view Recordset::text_view(int ordinal) const
     return do_text_view(ordinal);
 }
 
+void Recordset::read_text_views(int first, std::span<std::string_view> into) const
+{
+    if (into.empty())
+        return;
+    check_open();
+    check_ordinal(first);
+    check_ordinal(first + static_cast<int>(into.size()) - 1);
+    do_read_text_views(first, into);
+}
+
+void Recordset::do_read_text_views(int first, std::span<std::string_view> into) const
+{
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] = do_text_view(first + static_cast<int>(i));
+}
+
 std::string_view Recordset::do_text_view(int ordinal) const
 {
     // Made once for every field, so that a view of one field outlives the

@@ -61,6 +61,9 @@ public:
     // until the record set moves, is written to or closes, or this field is
     // read again.
     std::string_view text_view(int ordinal) const;
+    // text_view() of the fields from `first` on, one for each place of
+    // `into`, checked once.
+    void read_text_views(int first, std::span<std::string_view> into) const;
     std::int16_t integer(int ordinal) const;
     // integer() of the fields from `first` on, one for each place of `into`,
     // checked once: a walk reads a row's numbers in one call.
@@ -119,6 +122,8 @@ protected:
     virtual void do_read_text(int ordinal, std::string& into) const;
     // By default do_read_text's text, kept for the field.
     virtual std::string_view do_text_view(int ordinal) const;
+    // By default do_text_view of each field in turn.
+    virtual void do_read_text_views(int first, std::span<std::string_view> into) const;
     virtual std::int16_t do_integer(int ordinal) const = 0;
     // By default do_integer of each field in turn.
     virtual void do_read_integers(int first, std::span<std::int16_t> into) const;

@@ -81,6 +81,17 @@ TEST_F(QueryRecordsetTest, WalksTheRowsInTheQuerysOrderReadingEveryField)
     EXPECT_EQ(walk(*rs, 2), (std::vector<std::string> { "Bo O'Brien", "Al Abbott", "Cy Carver" }));
     auto ascending = database->open_query("SELECT * FROM BREVOLT " + db::order_by_clause("AB", "ASC", pk::kStatisticColumns) + ";");
     EXPECT_EQ(walk(*ascending, 2), (std::vector<std::string> { "Di Delgado", "Bo O'Brien", "Al Abbott", "Cy Carver" }));
+
+    // A run of fields read as views, in both walks, is each field's text.
+    for (const auto kind : { db::Database::Walk::Again, db::Database::Walk::Once }) {
+        auto rows = database->open_query("SELECT * FROM BREVOLT;", {}, kind);
+        for (; !rows->is_eof(); rows->move_next()) {
+            std::string_view run[19];
+            rows->read_text_views(0, run);
+            for (int ordinal = 0; ordinal < 19; ++ordinal)
+                ASSERT_EQ(run[ordinal], rows->text(ordinal)) << ordinal;
+        }
+    }
 }
 
 TEST_F(QueryRecordsetTest, EmptyResultIsAtItsEndAtOnce)
@@ -282,6 +293,10 @@ TEST_F(QueryRecordsetTest, OddNumbersAreReadSafely)
                 const std::string_view text = rs->text_view(1);
                 EXPECT_EQ(n, c.text);
                 EXPECT_EQ(text, c.text);
+                std::string_view both[2];
+                rs->read_text_views(0, both);
+                EXPECT_EQ(both[0], c.text);
+                EXPECT_EQ(both[1], c.text);
             };
             views_read_as_texts();
             // The same values once the record set has its rows in memory.

@@ -51,6 +51,12 @@ TEST_F(TableRecordsetTest, WalksTheWholeTableInTableOrder)
     for (int ordinal = 0; ordinal < table->field_count(); ++ordinal)
         EXPECT_EQ(views[static_cast<std::size_t>(ordinal)], table->text(ordinal)) << ordinal;
     EXPECT_EQ(views[16], "1 Oak Street");
+    // The same as one run of fields.
+    std::vector<std::string_view> run(static_cast<std::size_t>(table->field_count()));
+    table->read_text_views(0, run);
+    for (int ordinal = 0; ordinal < table->field_count(); ++ordinal)
+        EXPECT_EQ(run[static_cast<std::size_t>(ordinal)], table->text(ordinal)) << ordinal;
+    EXPECT_THROW(table->read_text_views(1, run), db::Error) << "past the last field";
 }
 
 TEST_F(TableRecordsetTest, FindFirstTakesTheFirstMatchInTableOrder)

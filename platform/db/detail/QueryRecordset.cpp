@@ -145,6 +145,17 @@ std::string_view QueryRecordset::do_text_view(int ordinal) const
     return Recordset::do_text_view(ordinal);
 }
 
+void QueryRecordset::do_read_text_views(int first, std::span<std::string_view> into) const
+{
+    if (!reads_statement()) {
+        Recordset::do_read_text_views(first, into);
+        return;
+    }
+    check_current();
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] = statement_text(first + static_cast<int>(i));
+}
+
 std::string_view QueryRecordset::statement_text(int ordinal) const
 {
     // The engine's text of any value is what the field reads: NULL none, a

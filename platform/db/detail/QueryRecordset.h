@@ -47,6 +47,7 @@ protected:
     std::string do_text(int ordinal) const override;
     void do_read_text(int ordinal, std::string& into) const override;
     std::string_view do_text_view(int ordinal) const override;
+    void do_read_text_views(int first, std::span<std::string_view> into) const override;
     std::int16_t do_integer(int ordinal) const override;
     void do_read_integers(int first, std::span<std::int16_t> into) const override;
     std::int64_t do_integer64(int ordinal) const override;
