@@ -105,14 +105,20 @@ std::string_view Recordset::text_view(int ordinal) const
     return do_text_view(ordinal);
 }
 
-void Recordset::read_text_views(int first, std::span<std::string_view> into) const
+bool Recordset::check_run(int first, std::size_t count) const
 {
-    if (into.empty())
-        return;
+    if (count == 0)
+        return false;
     check_open();
     check_ordinal(first);
-    check_ordinal(first + static_cast<int>(into.size()) - 1);
-    do_read_text_views(first, into);
+    check_ordinal(first + static_cast<int>(count) - 1);
+    return true;
+}
+
+void Recordset::read_text_views(int first, std::span<std::string_view> into) const
+{
+    if (check_run(first, into.size()))
+        do_read_text_views(first, into);
 }
 
 void Recordset::do_read_text_views(int first, std::span<std::string_view> into) const
@@ -141,12 +147,8 @@ std::int16_t Recordset::integer(int ordinal) const
 
 void Recordset::read_integers(int first, std::span<std::int16_t> into) const
 {
-    if (into.empty())
-        return;
-    check_open();
-    check_ordinal(first);
-    check_ordinal(first + static_cast<int>(into.size()) - 1);
-    do_read_integers(first, into);
+    if (check_run(first, into.size()))
+        do_read_integers(first, into);
 }
 
 void Recordset::do_read_integers(int first, std::span<std::int16_t> into) const

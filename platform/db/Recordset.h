@@ -142,6 +142,9 @@ protected:
 
     // Throws unless 0 <= ordinal < field_count().
     void check_ordinal(int ordinal) const;
+    // Throws unless the record set is open and fields `first` to
+    // first + count - 1 are all in range; false for no field at all.
+    bool check_run(int first, std::size_t count) const;
 
 private:
     void check_open() const;
