@@ -187,7 +187,7 @@ std::optional<std::uint32_t> GridCells::packed_number(std::int64_t value, Number
     return (static_cast<std::uint32_t>(static_cast<std::int32_t>(value)) << kKindBits) | static_cast<std::uint32_t>(kind);
 }
 
-std::optional<std::uint32_t> GridCells::packed_text(std::string_view text, bool numbers)
+std::uint32_t GridCells::packed_text(std::string_view text, bool numbers)
 {
     if (text.empty())
         return 0;
@@ -197,16 +197,11 @@ std::optional<std::uint32_t> GridCells::packed_text(std::string_view text, bool 
         if (number_shape(text, value, form)) {
             Buffer buffer;
             if (const auto packed = packed_number(value, form); packed && number_text(value, form, buffer.bytes) == text)
-                return packed;
+                return *packed;
         }
     }
     if (text.size() >= kShortest)
-        return std::nullopt;
-    return packed_short(text);
-}
-
-std::uint32_t GridCells::packed_short(std::string_view text)
-{
+        return 0;
     std::uint32_t packed = static_cast<std::uint32_t>(Kind::Short1) + static_cast<std::uint32_t>(text.size() - 1);
     for (std::size_t i = 0; i < text.size(); ++i)
         packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
@@ -215,7 +210,7 @@ std::uint32_t GridCells::packed_short(std::string_view text)
 
 bool GridCells::set_text(int row, int col, std::string_view text)
 {
-    const bool changed = store(cell(row, col), packed_text(text, true).value_or(0), text);
+    const bool changed = store(cell(row, col), packed_text(text, true), text);
     compact_if_worthwhile();
     return changed;
 }
@@ -239,11 +234,8 @@ bool GridCells::set_row(int row, std::span<const CellValue> values)
 
 bool GridCells::put(std::uint32_t& slot, const CellValue& value)
 {
-    if (!value.is_number()) {
-        // Kept as written: in the arena, or in the cell when short.
-        const std::string_view text = value.text();
-        return store(slot, text.size() >= kShortest || text.empty() ? 0 : packed_short(text), text);
-    }
+    if (!value.is_number())
+        return store(slot, packed_text(value.text(), false), value.text());
     if (const auto packed = packed_number(value.number_value(), value.form())) {
         if (slot == *packed)
             return false;
@@ -253,7 +245,7 @@ bool GridCells::put(std::uint32_t& slot, const CellValue& value)
     }
     Buffer buffer;
     const std::string_view text = number_text(value.number_value(), value.form(), buffer.bytes);
-    return store(slot, packed_text(text, false).value_or(0), text);
+    return store(slot, packed_text(text, false), text);
 }
 
 // `packed` is the cell as it is to be, or 0 with a text for the arena (0 with

@@ -121,10 +121,9 @@ private:
     // The packed cell for a number, or none when it does not fit.
     static std::optional<std::uint32_t> packed_number(std::int64_t value, NumberForm form);
     // A text as a packed cell outside the arena (empty, short, or with
-    // `numbers` a number that re-forms it), or none when it needs the arena.
-    static std::optional<std::uint32_t> packed_text(std::string_view text, bool numbers);
-    // A text of one to three bytes as a cell.
-    static std::uint32_t packed_short(std::string_view text);
+    // `numbers` a number that re-forms it), or 0 when it needs the arena:
+    // store() tells that 0 from an empty cell by the text.
+    static std::uint32_t packed_text(std::string_view text, bool numbers);
     // Each writes one cell and leaves the arena's room to the caller's
     // compact_if_worthwhile().
     bool put(std::uint32_t& slot, const CellValue& value);
