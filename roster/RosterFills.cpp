@@ -117,14 +117,6 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     set_gRow(row);
     Totals totals;
     const int key_field = rows.ordinal_of(kLineKey);
-    // The grid ahead of the walk cut back to the entries' rows.
-    auto fit_grid = [&] {
-        const int entries = std::max(kRosterRows, row - 1);
-        if (grid.rows() > entries)
-            grid.set_rows(entries);
-    };
-    // However the walk ends.
-    ui::ScopeGuard fit_on_failure { fit_grid };
 
     // The row's texts (views while the walk stands on it), numbers and
     // cells; the numbers and cells kept from row to row so that their room
@@ -133,54 +125,60 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     std::array<std::int16_t, kFirstCount - kFirstRate + kCountCount> numbers {};
     std::array<ui::CellValue, kStatisticGridColumns> cells;
     std::string abbreviated_team;
-    for (; !rows.is_eof(); rows.move_next()) {
-        // The tested name first; the rest of the row only when it is
-        // shown.
-        auto& names = texts.names;
-        if (rows.text_view(fill.shown_field) != *fill.shown_value)
-            continue;
-        rows.read_text_views(field::LEAGUENAME, names);
-        if (names[field::PLAYERNAME] == kPlaceholder)
-            continue;
-        if (grid.rows() < row)
-            grid.set_rows(row - 1 + kGrowthRows);
-        const int grid_row = row - 1;
+    {
+        // However the walk ends, the grid it grew ahead of it is cut back
+        // to the entries' rows.
+        const ui::ScopeGuard fit_grid { [&] {
+            const int entries = std::max(kRosterRows, row - 1);
+            if (grid.rows() > entries)
+                grid.set_rows(entries);
+        } };
+        for (; !rows.is_eof(); rows.move_next()) {
+            // The tested name first; the rest of the row only when it is
+            // shown.
+            auto& names = texts.names;
+            if (rows.text_view(fill.shown_field) != *fill.shown_value)
+                continue;
+            rows.read_text_views(field::LEAGUENAME, names);
+            if (names[field::PLAYERNAME] == kPlaceholder)
+                continue;
+            if (grid.rows() < row)
+                grid.set_rows(row - 1 + kGrowthRows);
+            const int grid_row = row - 1;
 
-        // The row's texts as the grid keeps them: entry_number_text,
-        // FormatRate and the counts' decimal texts.
-        cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
-        cells[1] = names[fill.name_field];
-        // A team roster's rows are all of one team: its abbreviation is
-        // worked out again only when the team changes.
-        if (names[field::TEAMNAME] != abbreviated_team || grid_row == 0) {
-            abbreviated_team.assign(names[field::TEAMNAME]);
-            gTeamAbbrev = team_abbreviation(abbreviated_team);
-        }
-        cells[2] = gTeamAbbrev;
-        gCol = kFirstRate;
-        rows.read_integers(kFirstRate, numbers);
-        for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
-            const std::int16_t rate = numbers[static_cast<std::size_t>(gCol - kFirstRate)];
-            if (rate >= 1000)
-                gRateTmp = rate;
-            cells[gCol] = ui::CellValue::number(rate, ui::NumberForm::Thousandths);
-        }
-        for (gCol = kFirstCount; gCol <= kLastCount; ++gCol)
-            cells[gCol] = ui::CellValue::number(numbers[static_cast<std::size_t>(gCol - kFirstRate)]);
-        gCol = kLastCount;
-        grid.set_row_cells(grid_row, cells);
-        rows.read_text_views(field::ADDRESS, texts.details);
-        for (int i = 0; i < kCountCount; ++i)
-            totals.add(i, numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
+            // The row's texts as the grid keeps them: entry_number_text,
+            // FormatRate and the counts' decimal texts.
+            cells[0] = ui::CellValue::number(row, ui::NumberForm::TwoDigits);
+            cells[1] = names[fill.name_field];
+            // A team roster's rows are all of one team: its abbreviation is
+            // worked out again only when the team changes.
+            if (names[field::TEAMNAME] != abbreviated_team || grid_row == 0) {
+                abbreviated_team.assign(names[field::TEAMNAME]);
+                gTeamAbbrev = team_abbreviation(abbreviated_team);
+            }
+            cells[2] = gTeamAbbrev;
+            gCol = kFirstRate;
+            rows.read_integers(kFirstRate, numbers);
+            for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
+                const std::int16_t rate = numbers[static_cast<std::size_t>(gCol - kFirstRate)];
+                if (rate >= 1000)
+                    gRateTmp = rate;
+                cells[gCol] = ui::CellValue::number(rate, ui::NumberForm::Thousandths);
+            }
+            for (gCol = kFirstCount; gCol <= kLastCount; ++gCol)
+                cells[gCol] = ui::CellValue::number(numbers[static_cast<std::size_t>(gCol - kFirstRate)]);
+            gCol = kLastCount;
+            grid.set_row_cells(grid_row, cells);
+            rows.read_text_views(field::ADDRESS, texts.details);
+            for (int i = 0; i < kCountCount; ++i)
+                totals.add(i, numbers[static_cast<std::size_t>(kFirstCount - kFirstRate + i)]);
 
-        roster.add_line(line_of(rows.integer64(key_field), texts, numbers));
-        ++row;
-        set_gRow(row);
-        totals.show_counts(roster);
+            roster.add_line(line_of(rows.integer64(key_field), texts, numbers));
+            ++row;
+            set_gRow(row);
+            totals.show_counts(roster);
+        }
     }
-
-    fit_on_failure.dismiss();
-    fit_grid();
 
     totals.show_rates(roster);
     roster.lblTotals.set_caption(std::to_string(row - 1) + fill.count_word);
