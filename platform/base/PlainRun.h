@@ -7,9 +7,9 @@
 
 namespace base {
 
-// Blocks of memory for a PlainRun: from the C heap while small, pages of
-// their own once big, which grow by remapping them instead of copying them,
-// and large pages where the system gives them. `bytes` is what the block
+// Blocks of memory for a PlainRun: from the C heap while small, once big
+// pages of their own, large ones where the system gives them, which grow by
+// remapping them instead of copying them. `bytes` is what the block
 // holds now (0 for none) and `used` how many of those to keep; grow_block
 // throws std::bad_alloc and then leaves the block as it was.
 void* grow_block(void* block, std::size_t used, std::size_t bytes, std::size_t new_bytes);

@@ -1,7 +1,7 @@
 // A run of plain values keeps every value as it grows from the C heap to
-// pages of its own and on past several megabytes, grows by new zeroed values
-// only, keeps its room when cleared, and hands its block over whole on a
-// move.
+// large pages of its own and on past several megabytes, where it stands or
+// moved, grows by new zeroed values only, keeps its room when cleared, and
+// hands its block over whole on a move.
 
 #include "platform/base/PlainRun.h"
 
@@ -21,7 +21,7 @@ struct Line {
 TEST(PlainRunTest, ValuesStayAsTheRunGrowsPastTheHeapIntoPagesAndOn)
 {
     base::PlainRun<Line> run;
-    // 24 MB: heap blocks, the first pages, remapped pages, large pages.
+    // 24 MB: heap blocks, then large pages, grown several times.
     constexpr std::uint32_t kCount = 1'000'000;
     for (std::uint32_t i = 0; i < kCount; ++i) {
         run.push_back({ std::int64_t { i } * 3, i, ~i });
@@ -83,6 +83,27 @@ TEST(PlainRunTest, MoveHandsTheBlockOver)
     base::PlainRun<char> third(std::move(to));
     EXPECT_EQ(third[1], 'b');
     EXPECT_EQ(to.data(), nullptr);
+}
+
+// Two runs grown in turn stand in each other's way, so that a big one cannot
+// always grow where it stands and is moved: every value moves with it, and a
+// big run starts on a large page, which it needs to be given large pages.
+TEST(PlainRunTest, RunsGrownInTurnKeepTheirValuesWhenMovedAndStartOnALargePage)
+{
+    base::PlainRun<std::uint64_t> first;
+    base::PlainRun<std::uint64_t> second;
+    constexpr std::uint64_t kCount = 3'000'000;
+    for (std::uint64_t i = 0; i < kCount; ++i) {
+        first.push_back(i);
+        second.push_back(~i);
+    }
+    for (std::uint64_t i = 0; i < kCount; ++i) {
+        ASSERT_EQ(first[i], i);
+        ASSERT_EQ(second[i], ~i);
+    }
+    constexpr std::uintptr_t kLargePage = std::uintptr_t { 2 } << 20;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first.data()) % kLargePage, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(second.data()) % kLargePage, 0u);
 }
 
 }
