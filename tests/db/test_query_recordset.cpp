@@ -7,6 +7,7 @@
 
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <sys/wait.h>
@@ -358,6 +359,40 @@ TEST_F(QueryRecordsetTest, ManyAndLongValuesReadBackWhole)
             }
             EXPECT_EQ(walked, kRows);
         }
+    }
+}
+
+// A text's length is kept in one of two ways, short and long; a value read
+// after a text of any length about the line between them, or of a length
+// past 16 bits, is still its own value, in both walks.
+TEST_F(QueryRecordsetTest, TextsOfEveryLengthAboutTheLineReadBackWithTheValuesAfterThem)
+{
+    database.reset();
+    std::filesystem::remove("BREVOLT.MDB");
+    auto file = db::Database::create("BREVOLT.MDB");
+    file->execute("CREATE TABLE T (S TEXT, I INTEGER, R REAL, S2 TEXT);");
+    const int lengths[] { 0, 1, 245, 246, 247, 248, 249, 250, 255, 256, 65535, 65536, 70001 };
+    for (const int length : lengths)
+        file->execute("INSERT INTO T VALUES (?, ?, ? + 0.25, ?);",
+            { std::string(static_cast<std::size_t>(length), 'y'), std::int64_t { length }, std::int64_t { length }, std::string(static_cast<std::size_t>(length % 251), 'z') });
+    for (const auto walk : { db::Database::Walk::Again, db::Database::Walk::Once }) {
+        SCOPED_TRACE(walk == db::Database::Walk::Once ? "walked once, kept after the first row" : "walked again");
+        auto rs = file->open_query("SELECT S, I, R, S2 FROM T ORDER BY rowid;", {}, walk);
+        if (walk == db::Database::Walk::Once) {
+            // A write keeps the rows still to come.
+            file->execute("DELETE FROM T WHERE I < 0;");
+        }
+        for (const int length : lengths) {
+            SCOPED_TRACE(length);
+            ASSERT_FALSE(rs->is_eof());
+            EXPECT_EQ(rs->text_view(0), std::string(static_cast<std::size_t>(length), 'y'));
+            EXPECT_EQ(rs->integer64(1), length);
+            EXPECT_EQ(rs->integer(2), std::min(length, 32767));
+            EXPECT_EQ(rs->text(2), std::to_string(length) + ".25");
+            EXPECT_EQ(rs->text(3), std::string(static_cast<std::size_t>(length % 251), 'z'));
+            rs->move_next();
+        }
+        EXPECT_TRUE(rs->is_eof());
     }
 }
 

@@ -32,7 +32,7 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Database> database, const std::st
         return;
     }
     while (read_row()) { }
-    m_eof = m_rows.empty();
+    stand_on_first_kept();
 }
 
 QueryRecordset::~QueryRecordset()
@@ -85,8 +85,7 @@ void QueryRecordset::do_move_first()
             throw Error::misuse("a query walked once cannot be walked again");
         return;
     }
-    m_position = 0;
-    m_eof = m_rows.empty();
+    stand_on_first_kept();
 }
 
 void QueryRecordset::do_move_next()
@@ -103,6 +102,16 @@ void QueryRecordset::do_move_next()
     }
     ++m_position;
     m_eof = m_position >= m_rows.size();
+    if (!m_eof)
+        m_rows.next();
+}
+
+void QueryRecordset::stand_on_first_kept()
+{
+    m_position = 0;
+    m_eof = m_rows.empty();
+    if (!m_eof)
+        m_rows.first();
 }
 
 int QueryRecordset::do_record_count()
@@ -122,7 +131,7 @@ std::string QueryRecordset::do_text(int ordinal) const
     check_current();
     if (reads_statement())
         return std::string(statement_text(ordinal));
-    return m_rows.text(m_position, ordinal);
+    return m_rows.text(ordinal);
 }
 
 void QueryRecordset::do_read_text(int ordinal, std::string& into) const
@@ -132,7 +141,7 @@ void QueryRecordset::do_read_text(int ordinal, std::string& into) const
         into.assign(statement_text(ordinal));
         return;
     }
-    into = m_rows.text(m_position, ordinal);
+    into = m_rows.text(ordinal);
 }
 
 std::string_view QueryRecordset::do_text_view(int ordinal) const
@@ -140,7 +149,7 @@ std::string_view QueryRecordset::do_text_view(int ordinal) const
     check_current();
     if (reads_statement())
         return statement_text(ordinal);
-    if (const auto text = m_rows.text_view(m_position, ordinal))
+    if (const auto text = m_rows.text_view(ordinal))
         return *text;
     return Recordset::do_text_view(ordinal);
 }
@@ -172,7 +181,7 @@ std::int16_t QueryRecordset::do_integer(int ordinal) const
     check_current();
     if (reads_statement())
         return clamp_int16(sqlite3_column_int64(m_statement->handle(), ordinal));
-    return m_rows.integer(m_position, ordinal);
+    return m_rows.integer(ordinal);
 }
 
 void QueryRecordset::do_read_integers(int first, std::span<std::int16_t> into) const
@@ -180,7 +189,7 @@ void QueryRecordset::do_read_integers(int first, std::span<std::int16_t> into) c
     check_current();
     if (!reads_statement()) {
         for (std::size_t i = 0; i < into.size(); ++i)
-            into[i] = m_rows.integer(m_position, first + static_cast<int>(i));
+            into[i] = m_rows.integer(first + static_cast<int>(i));
         return;
     }
     sqlite3_stmt* s = m_statement->handle();
@@ -195,7 +204,7 @@ std::int64_t QueryRecordset::do_integer64(int ordinal) const
     // leading whole number.
     if (reads_statement())
         return sqlite3_column_int64(m_statement->handle(), ordinal);
-    return m_rows.integer64(m_position, ordinal);
+    return m_rows.integer64(ordinal);
 }
 
 void QueryRecordset::settle()
@@ -212,12 +221,12 @@ void QueryRecordset::settle()
         }
     } catch (...) {
         // What was kept is walked; the walk ends after it.
-        m_position = 0;
         drop_statement();
+        stand_on_first_kept();
         throw;
     }
-    m_position = 0;
     drop_statement();
+    stand_on_first_kept();
 }
 
 }

@@ -64,6 +64,9 @@ private:
     // A walk once: moves the statement to its next row; false at the end.
     bool step_once();
     void drop_statement();
+    // Makes the first kept row current, or the record set at its end when
+    // none was kept.
+    void stand_on_first_kept();
     void check_current() const;
 
     bool m_once { false };

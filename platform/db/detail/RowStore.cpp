@@ -1,137 +1,184 @@
 #include "platform/db/detail/RowStore.h"
 
-#include "platform/db/Error.h"
 #include "platform/db/detail/Statement.h"
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace db::detail {
 
 namespace {
 
-constexpr std::size_t kLargestCell = 1 + sizeof(std::int64_t);
-constexpr std::size_t kMostBytes = std::numeric_limits<std::uint32_t>::max();
-
-[[noreturn]] void too_long()
-{
-    throw Error::misuse("a query's texts are too long to keep");
-}
+// The most bytes a value's code and fixed part take: a real's code, its
+// whole-number reading and its text's length.
+constexpr std::size_t kMostFixed = 1 + sizeof(std::int64_t) + sizeof(std::uint32_t);
 
 }
 
 RowStore::RowStore(int columns)
     : m_columns(static_cast<std::size_t>(columns))
-    , m_row(m_columns)
+    , m_cells(m_columns)
 {
-    m_bounds.reserve_more(1);
-    m_bounds.push_reserved(0);
 }
 
 void RowStore::append(const Statement& statement)
 {
-    ++m_rows;
-    if (m_columns == 0)
+    if (m_columns == 0) {
+        ++m_rows;
         return;
-    // The row's values first, read in place (the connection is used by one
-    // thread alone, so the engine's protection of values is not needed),
-    // with the room each takes; then the room made once and the row copied.
+    }
+    // The values are read in place (the connection is used by one thread
+    // alone, so the engine's protection of values is not needed) and copied
+    // as they come, the codes first. There is room made for the codes and
+    // every value's fixed part at once, and for a text's bytes as it comes.
     sqlite3_stmt* s = statement.handle();
-    std::size_t row_bytes = 0;
-    for (std::size_t i = 0; i < m_columns; ++i) {
-        Value& value = m_row[i];
+    const std::size_t start = m_bytes.size();
+    m_bytes.reserve_more(m_columns * kMostFixed);
+    std::size_t at = start + m_columns;
+    try {
+        append_values(s, start, at);
+    } catch (...) {
+        m_bytes.resize(start);
+        throw;
+    }
+    m_bytes.added(at - m_bytes.size());
+    ++m_rows;
+}
+
+void RowStore::append_values(sqlite3_stmt* s, std::size_t start, std::size_t& end)
+{
+    const std::size_t columns = m_columns;
+    char* bytes = m_bytes.data();
+    std::size_t at = end;
+    for (std::size_t i = 0; i < columns; ++i) {
         sqlite3_value* v = sqlite3_column_value(s, static_cast<int>(i));
-        value.type = sqlite3_value_type(v);
-        value.text = nullptr;
-        value.size = 0;
-        if (value.type == SQLITE_INTEGER || value.type == SQLITE_FLOAT)
-            value.number = sqlite3_value_int64(v);
-        if (value.type == SQLITE_INTEGER) {
-            // The low 2, 4 or 8 bytes, whichever hold the number.
-            const std::int64_t n = value.number;
-            value.size = 1 + (n >= INT16_MIN && n <= INT16_MAX ? 2 : n >= INT32_MIN && n <= INT32_MAX ? 4 : 8);
-        } else if (value.type != SQLITE_NULL) {
-            // A real keeps the engine's whole-number reading beside its
-            // text.
-            value.text = sqlite3_value_text(v);
-            const std::size_t length = value.text ? static_cast<std::size_t>(sqlite3_value_bytes(v)) : 0;
-            value.size = 1 + (value.type == SQLITE_FLOAT ? sizeof(std::int64_t) : 0) + length;
-        }
-        row_bytes += value.size;
-    }
-    if (row_bytes > kMostBytes - m_bytes.size())
-        too_long();
-    m_bytes.reserve_more(row_bytes);
-    m_bounds.reserve_more(m_columns);
-
-    char* out = m_bytes.end();
-    const char* const start = out;
-    const std::size_t before = m_bytes.size();
-    std::uint32_t* bound = m_bounds.end();
-    for (std::size_t i = 0; i < m_columns; ++i) {
-        const Value& value = m_row[i];
-        if (value.type == SQLITE_INTEGER) {
-            *out = kInteger;
-            const std::size_t width = value.size - 1;
-            if (width == 2) {
-                const auto low = static_cast<std::int16_t>(value.number);
-                std::memcpy(out + 1, &low, width);
-            } else if (width == 4) {
-                const auto low = static_cast<std::int32_t>(value.number);
-                std::memcpy(out + 1, &low, width);
+        const int type = sqlite3_value_type(v);
+        if (type == SQLITE_INTEGER) {
+            const std::int64_t n = sqlite3_value_int64(v);
+            if (n >= INT16_MIN && n <= INT16_MAX) {
+                const auto low = static_cast<std::int16_t>(n);
+                std::memcpy(bytes + at, &low, sizeof low);
+                at += sizeof low;
+                bytes[start + i] = kInt16;
+            } else if (n >= INT32_MIN && n <= INT32_MAX) {
+                const auto low = static_cast<std::int32_t>(n);
+                std::memcpy(bytes + at, &low, sizeof low);
+                at += sizeof low;
+                bytes[start + i] = kInt32;
             } else {
-                std::memcpy(out + 1, &value.number, width);
+                std::memcpy(bytes + at, &n, sizeof n);
+                at += sizeof n;
+                bytes[start + i] = kInt64;
             }
-        } else if (value.type != SQLITE_NULL) {
-            char* at = out;
-            *at++ = value.type == SQLITE_FLOAT ? kReal : kText;
-            if (value.type == SQLITE_FLOAT) {
-                std::memcpy(at, &value.number, sizeof value.number);
-                at += sizeof value.number;
-            }
-            if (const std::size_t length = value.size - static_cast<std::size_t>(at - out))
-                std::memcpy(at, value.text, length);
+            continue;
         }
-        out += value.size;
-        *bound++ = static_cast<std::uint32_t>(before + static_cast<std::size_t>(out - start));
+        if (type == SQLITE_NULL) {
+            bytes[start + i] = kNull;
+            continue;
+        }
+        // A real keeps the engine's whole-number reading beside its text.
+        std::int64_t n = 0;
+        if (type == SQLITE_FLOAT)
+            n = sqlite3_value_int64(v);
+        const unsigned char* text = sqlite3_value_text(v);
+        const std::size_t length = text ? static_cast<std::size_t>(sqlite3_value_bytes(v)) : 0;
+        // Room for these bytes, and for the fixed parts of the values after
+        // them. What the row has so far is counted in first, so that it goes
+        // along if the room moves.
+        m_bytes.added(at - m_bytes.size());
+        m_bytes.reserve_more(kMostFixed + length + (columns - 1 - i) * kMostFixed);
+        bytes = m_bytes.data();
+        if (type == SQLITE_FLOAT || length > kShortTexts) {
+            if (type == SQLITE_FLOAT) {
+                std::memcpy(bytes + at, &n, sizeof n);
+                at += sizeof n;
+            }
+            const auto stored = static_cast<std::uint32_t>(length);
+            std::memcpy(bytes + at, &stored, sizeof stored);
+            at += sizeof stored;
+            bytes[start + i] = static_cast<char>(type == SQLITE_FLOAT ? kReal : kLongText);
+        } else {
+            bytes[start + i] = static_cast<char>(kShortText + length);
+        }
+        if (length)
+            std::memcpy(bytes + at, text, length);
+        at += length;
     }
-    m_bytes.added(row_bytes);
-    m_bounds.added(m_columns);
+    end = at;
 }
 
-std::string RowStore::other_text(std::string_view cell)
+void RowStore::stand_at(std::size_t row)
 {
-    if (cell.empty())
-        return {};
-    if (cell[0] == kReal)
-        return std::string(cell.substr(kLargestCell));
-    return std::to_string(other_integer64(cell));
+    // The bytes each code's value takes past the code, where the code alone
+    // says; kVaries where the value says it.
+    static constexpr unsigned char kVaries = 255;
+    static constexpr auto kSizes = [] {
+        std::array<unsigned char, 256> sizes {};
+        sizes[kInt16] = sizeof(std::int16_t);
+        sizes[kInt32] = sizeof(std::int32_t);
+        sizes[kInt64] = sizeof(std::int64_t);
+        sizes[kReal] = kVaries;
+        sizes[kLongText] = kVaries;
+        for (std::size_t code = kShortText; code < sizes.size(); ++code)
+            sizes[code] = static_cast<unsigned char>(code - kShortText);
+        return sizes;
+    }();
+    m_row = row;
+    const char* const bytes = m_bytes.data();
+    const auto* codes = reinterpret_cast<const unsigned char*>(bytes + row);
+    std::size_t at = row + m_columns;
+    for (std::size_t i = 0; i < m_columns; ++i) {
+        m_cells[i] = at;
+        std::size_t size = kSizes[codes[i]];
+        if (size == kVaries) {
+            const std::size_t fixed = codes[i] == kReal ? sizeof(std::int64_t) : 0;
+            size = fixed + sizeof(std::uint32_t) + length_at(bytes + at + fixed);
+        }
+        at += size;
+    }
+    m_next = at;
 }
 
-std::int64_t RowStore::other_integer64(std::string_view cell)
+std::string RowStore::number_text(int column) const
 {
-    if (cell.empty())
+    if (code_of(column) == kReal) {
+        const char* bytes = bytes_of(column) + sizeof(std::int64_t);
+        return std::string(bytes + sizeof(std::uint32_t), length_at(bytes));
+    }
+    return std::to_string(other_integer64(column));
+}
+
+std::int64_t RowStore::other_integer64(int column) const
+{
+    const char* bytes = bytes_of(column);
+    switch (code_of(column)) {
+    case kNull:
         return 0;
-    if (cell[0] == kText) {
-        // The leading whole number, as the engine reads one.
-        return integer_from_text(cell.substr(1));
-    }
-    if (cell[0] == kInteger && cell.size() == 1 + sizeof(std::int16_t)) {
+    case kInt16: {
         std::int16_t n;
-        std::memcpy(&n, cell.data() + 1, sizeof n);
+        std::memcpy(&n, bytes, sizeof n);
         return n;
     }
-    if (cell[0] == kInteger && cell.size() == 1 + sizeof(std::int32_t)) {
+    case kInt32: {
         std::int32_t n;
-        std::memcpy(&n, cell.data() + 1, sizeof n);
+        std::memcpy(&n, bytes, sizeof n);
         return n;
     }
-    std::int64_t n;
-    std::memcpy(&n, cell.data() + 1, sizeof n);
-    return n;
+    case kInt64:
+    case kReal: {
+        std::int64_t n;
+        std::memcpy(&n, bytes, sizeof n);
+        return n;
+    }
+    default:
+        // The leading whole number of a text, as the engine reads one.
+        if (const auto text = text_view(column))
+            return integer_from_text(*text);
+        return 0;
+    }
 }
 
 }
