@@ -14,15 +14,15 @@ namespace base {
 #if defined(__linux__)
 namespace {
 
-// Below this size a block is the C heap's, whose freed blocks serve the next
-// ones without a fault. From it on a block is large pages, where the system
-// gives them, in a mapping of whole large pages that starts on one: the one
-// fault of a large page costs about what the faults of 30 small pages
-// (120 KB) cost, and a big block grows by remapping its pages, not copying
-// them. The C heap is kept to small blocks because once it frees a big
-// mapped block it keeps blocks up to that size among its own and grows them
-// by copying, the old block beside the new.
-constexpr std::size_t kLargePagesFrom = std::size_t { 1 } << 20;
+// Below this size a block is the C heap's. From it on a block is large
+// pages, where the system gives them, in a mapping of whole large pages that
+// starts on one: the one fault of a large page costs about what the faults
+// of 30 small pages (120 KB) cost, so a block of this size half used is
+// already the cheaper for it, and a big block grows by remapping its pages,
+// not copying them. The C heap is kept to small blocks because once it frees
+// a big mapped block it keeps blocks up to that size among its own and grows
+// them by copying, the old block beside the new.
+constexpr std::size_t kLargePagesFrom = std::size_t { 256 } << 10;
 constexpr std::size_t kLargePage = std::size_t { 2 } << 20;
 
 // The length of the mapping that holds a block of `bytes` of large pages.
