@@ -16,18 +16,33 @@ Recordset::Recordset(std::shared_ptr<Database> database)
 
 Recordset::~Recordset() = default;
 
+namespace {
+
+// The refusals of the checks every read makes, kept out of the reads' way.
+[[noreturn, gnu::cold]] void refuse_closed(const std::string& path)
+{
+    throw Error::misuse("the database " + path + " is closed");
+}
+
+[[noreturn, gnu::cold]] void refuse_ordinal(int ordinal)
+{
+    throw Error::misuse("field " + std::to_string(ordinal) + " is out of range");
+}
+
+}
+
 void Recordset::check_open() const
 {
-    if (!m_database->is_open())
-        throw Error::misuse("the database " + m_database->path() + " is closed");
+    if (!m_database->is_open()) [[unlikely]]
+        refuse_closed(m_database->path());
 }
 
 void Recordset::check_ordinal(int ordinal) const
 {
     if (m_field_count < 0)
         m_field_count = do_field_count();
-    if (ordinal < 0 || ordinal >= m_field_count)
-        throw Error::misuse("field " + std::to_string(ordinal) + " is out of range");
+    if (ordinal < 0 || ordinal >= m_field_count) [[unlikely]]
+        refuse_ordinal(ordinal);
 }
 
 void Recordset::refuse_write(const char* operation) const

@@ -129,9 +129,11 @@ void RowStore::stand_at(std::size_t row)
     m_row = row;
     const char* const bytes = m_bytes.data();
     const auto* codes = reinterpret_cast<const unsigned char*>(bytes + row);
-    std::size_t at = row + m_columns;
-    for (std::size_t i = 0; i < m_columns; ++i) {
-        m_cells[i] = at;
+    const std::size_t columns = m_columns;
+    std::size_t* const cells = m_cells.data();
+    std::size_t at = row + columns;
+    for (std::size_t i = 0; i < columns; ++i) {
+        cells[i] = at;
         std::size_t size = kSizes[codes[i]];
         if (size == kVaries) {
             const std::size_t fixed = codes[i] == kReal ? sizeof(std::int64_t) : 0;
