@@ -36,10 +36,11 @@ inline constexpr int kSizes[] { 1'000, 10'000, 100'000, 1'000'000 };
 inline constexpr int kSizesTo100k[] { 1'000, 10'000, 100'000 };
 inline constexpr int kRuns = 5;
 
-// How many runs of each side a size gets: many for the small files, whose
-// runs take milliseconds and whose best is easily missed among a few, fewer
-// for the big ones, whose runs take seconds and vary less; three at least,
-// so that one run slowed by the machine does not stand for a size.
+// How many runs of each side a size gets at least (Rounds): many for the
+// small files, whose runs take milliseconds and whose best is easily missed
+// among a few, fewer for the big ones, whose runs take seconds and vary less;
+// three at least, so that one run slowed by the machine does not stand for a
+// size.
 inline int runs_for(int size)
 {
     if (size >= 1'000'000)
@@ -68,13 +69,38 @@ inline double time_ms(const std::function<void()>& run)
     return elapsed.count();
 }
 
-// `runs` runs of each side, taken in turn (ours, bare, ours, ...) so that both
-// see the machine alike; `before` runs untimed before each of them.
+// The rounds of a measurement: `runs` at least, and more while the
+// measurement has taken less than two seconds, up to ten times as many. The
+// best of a few runs of milliseconds is a matter of luck on a busy machine;
+// the best of a few dozen is not.
+class Rounds {
+public:
+    explicit Rounds(int runs)
+        : m_runs(runs)
+    {
+    }
+    bool another()
+    {
+        using namespace std::chrono;
+        const bool more = m_done < m_runs || (m_done < 10 * m_runs && steady_clock::now() - m_start < seconds(2));
+        m_done += more;
+        return more;
+    }
+
+private:
+    int m_runs;
+    int m_done { 0 };
+    std::chrono::steady_clock::time_point m_start { std::chrono::steady_clock::now() };
+};
+
+// Rounds (of `runs` at least) of a run of each side, taken in turn (ours,
+// bare, ours, ...) so that both see the machine alike; `before` runs untimed
+// before each of them.
 inline Figures best_in_turn(const std::function<void()>& ours, const std::function<void()>& bare,
     const std::function<void()>& before = {}, int runs = kRuns)
 {
     Figures best;
-    for (int i = 0; i < runs; ++i) {
+    for (Rounds rounds(runs); rounds.another();) {
         if (before)
             before();
         best.ms = std::min(best.ms, time_ms(ours));
@@ -99,7 +125,7 @@ inline Figures best_first_and_warm(const std::function<void()>& fresh, const std
             before();
         return time_ms(run);
     };
-    for (int i = 0; i < runs; ++i) {
+    for (Rounds rounds(runs); rounds.another();) {
         fresh();
         best.first_ms = std::min(best.first_ms, timed(ours));
         best.raw_ms = std::min(best.raw_ms, timed(bare));
