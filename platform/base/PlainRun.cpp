@@ -17,12 +17,13 @@ namespace {
 // Below this size a block is the C heap's. From it on a block is large
 // pages, where the system gives them, in a mapping of whole large pages that
 // starts on one: the one fault of a large page costs about what the faults
-// of 30 small pages (120 KB) cost, so a block of this size half used is
-// already the cheaper for it, and a big block grows by remapping its pages,
-// not copying them. The C heap is kept to small blocks because once it frees
-// a big mapped block it keeps blocks up to that size among its own and grows
-// them by copying, the old block beside the new.
-constexpr std::size_t kLargePagesFrom = std::size_t { 256 } << 10;
+// of 30 small pages (120 KB) cost, so a block of this size is the cheaper for
+// it once an eighth used, and a big block grows by remapping its pages, not
+// copying them. Smaller blocks stay on the heap, which does not round them up
+// to 2 MB: a grid grown ahead of its rows may use a quarter of its block. The C heap is kept to small blocks because once it frees a big
+// mapped block it keeps blocks up to that size among its own and grows them
+// by copying, the old block beside the new.
+constexpr std::size_t kLargePagesFrom = std::size_t { 1 } << 20;
 constexpr std::size_t kLargePage = std::size_t { 2 } << 20;
 
 // The length of the mapping that holds a block of `bytes` of large pages.
