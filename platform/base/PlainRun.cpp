@@ -20,9 +20,10 @@ namespace {
 // of 30 small pages (120 KB) cost, so a block of this size is the cheaper for
 // it once an eighth used, and a big block grows by remapping its pages, not
 // copying them. Smaller blocks stay on the heap, which does not round them up
-// to 2 MB: a grid grown ahead of its rows may use a quarter of its block. The C heap is kept to small blocks because once it frees a big
-// mapped block it keeps blocks up to that size among its own and grows them
-// by copying, the old block beside the new.
+// to 2 MB: a grid grown ahead of its rows may use a quarter of its block.
+// The C heap is kept to small blocks because once it frees a big mapped
+// block it keeps blocks up to that size among its own and grows them by
+// copying, the old block beside the new.
 constexpr std::size_t kLargePagesFrom = std::size_t { 1 } << 20;
 constexpr std::size_t kLargePage = std::size_t { 2 } << 20;
 
