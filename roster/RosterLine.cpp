@@ -129,14 +129,6 @@ std::uint64_t shown_after_names(Digest names, std::span<const std::int16_t> numb
     return names.value();
 }
 
-std::uint64_t shown_digest(const LineTexts& texts, std::span<const std::int16_t> numbers)
-{
-    Digest names;
-    for (const std::string_view name : texts.names)
-        names.add(name);
-    return shown_after_names(names, numbers, texts.details);
-}
-
 std::array<std::int16_t, kNumberCount> numbers_of(const db::Recordset& rows)
 {
     std::array<std::int16_t, kNumberCount> numbers {};
@@ -191,7 +183,7 @@ LineRecord find_line_record(db::Recordset& table, const RosterLine& line)
     table.find_first("rowid = ?", { line.key });
     if (table.no_match())
         return LineRecord::Gone;
-    const std::uint64_t now = shown_digest(texts_of(table), numbers_of(table));
+    const std::uint64_t now = line_of(line.key, texts_of(table), numbers_of(table)).shown;
     return now == line.shown ? LineRecord::Holds : LineRecord::Changed;
 }
 
