@@ -157,7 +157,6 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
                 gTeamAbbrev = team_abbreviation(abbreviated_team);
             }
             cells[2] = gTeamAbbrev;
-            gCol = kFirstRate;
             rows.read_integers(kFirstRate, numbers);
             for (gCol = kFirstRate; gCol < kFirstCount; ++gCol) {
                 const std::int16_t rate = numbers[static_cast<std::size_t>(gCol - kFirstRate)];
