@@ -20,6 +20,11 @@ int ScrollBar::arrow() const
     return std::min(Width, m_bar.height / 2);
 }
 
+int ScrollBar::track() const
+{
+    return std::max(0, m_bar.height - 2 * arrow());
+}
+
 int ScrollBar::last_first() const
 {
     return std::max(0, m_count - m_visible);
@@ -27,7 +32,7 @@ int ScrollBar::last_first() const
 
 Rect ScrollBar::thumb() const
 {
-    const int track = std::max(0, m_bar.height - 2 * arrow());
+    const int track = this->track();
     const int lines = std::max(1, m_count);
     const int height = std::clamp(track * m_visible / lines, std::min(track, 8 * TwipsPerPixel), track);
     const int travel = track - height;
@@ -41,7 +46,7 @@ int ScrollBar::first_at_thumb(int thumb_top) const
 {
     const Rect t = thumb();
     const int track_top = m_bar.top + arrow();
-    const int travel = std::max(0, m_bar.height - 2 * arrow()) - t.height;
+    const int travel = track() - t.height;
     const int last = last_first();
     if (travel <= 0 || last == 0)
         return 0;

@@ -35,6 +35,8 @@ public:
 
 private:
     int arrow() const;
+    // The height between the arrows, where the thumb travels.
+    int track() const;
 
     Rect m_bar;
     int m_count;
