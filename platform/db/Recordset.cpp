@@ -18,42 +18,30 @@ Recordset::~Recordset() = default;
 
 namespace {
 
-// The refusals of the checks every read makes, kept out of the reads' way.
-[[noreturn, gnu::cold]] void refuse_closed(const std::string& path)
-{
-    throw Error::misuse("the database " + path + " is closed");
-}
-
-[[noreturn, gnu::cold]] void refuse_ordinal(int ordinal)
+[[noreturn]] void refuse_ordinal(int ordinal)
 {
     throw Error::misuse("field " + std::to_string(ordinal) + " is out of range");
 }
 
 }
 
-void Recordset::check_open() const
+void Recordset::refuse_closed() const
 {
-    if (!m_database->is_open()) [[unlikely]]
-        refuse_closed(m_database->path());
+    throw Error::misuse("the database " + m_database->path() + " is closed");
 }
 
-void Recordset::check_ordinal(int ordinal) const
+void Recordset::check_field_again(int ordinal) const
 {
-    if (m_field_count < 0)
+    check_open();
+    if (m_field_count == 0)
         m_field_count = do_field_count();
-    if (ordinal < 0 || ordinal >= m_field_count) [[unlikely]]
+    if (ordinal < 0 || ordinal >= m_field_count)
         refuse_ordinal(ordinal);
 }
 
 void Recordset::refuse_write(const char* operation) const
 {
     throw Error::misuse(std::string(operation) + " needs a record set over a whole table");
-}
-
-bool Recordset::is_eof() const
-{
-    check_open();
-    return do_is_eof();
 }
 
 void Recordset::move_first()
@@ -96,15 +84,13 @@ int Recordset::ordinal_of(std::string_view name) const
 
 std::string Recordset::text(int ordinal) const
 {
-    check_open();
-    check_ordinal(ordinal);
+    check_field(ordinal);
     return do_text(ordinal);
 }
 
 void Recordset::read_text(int ordinal, std::string& into) const
 {
-    check_open();
-    check_ordinal(ordinal);
+    check_field(ordinal);
     do_read_text(ordinal, into);
 }
 
@@ -113,20 +99,12 @@ void Recordset::do_read_text(int ordinal, std::string& into) const
     into = do_text(ordinal);
 }
 
-std::string_view Recordset::text_view(int ordinal) const
-{
-    check_open();
-    check_ordinal(ordinal);
-    return do_text_view(ordinal);
-}
-
 bool Recordset::check_run(int first, std::size_t count) const
 {
     if (count == 0)
         return false;
-    check_open();
-    check_ordinal(first);
-    check_ordinal(first + static_cast<int>(count) - 1);
+    check_field(first);
+    check_field(first + static_cast<int>(count) - 1);
     return true;
 }
 
@@ -153,13 +131,6 @@ std::string_view Recordset::do_text_view(int ordinal) const
     return text;
 }
 
-std::int16_t Recordset::integer(int ordinal) const
-{
-    check_open();
-    check_ordinal(ordinal);
-    return do_integer(ordinal);
-}
-
 void Recordset::read_integers(int first, std::span<std::int16_t> into) const
 {
     if (check_run(first, into.size()))
@@ -170,13 +141,6 @@ void Recordset::do_read_integers(int first, std::span<std::int16_t> into) const
 {
     for (std::size_t i = 0; i < into.size(); ++i)
         into[i] = do_integer(first + static_cast<int>(i));
-}
-
-std::int64_t Recordset::integer64(int ordinal) const
-{
-    check_open();
-    check_ordinal(ordinal);
-    return do_integer64(ordinal);
 }
 
 std::int64_t Recordset::do_integer64(int ordinal) const
@@ -205,15 +169,13 @@ void Recordset::add_new()
 
 void Recordset::set_text(int ordinal, const std::string& value)
 {
-    check_open();
-    check_ordinal(ordinal);
+    check_field(ordinal);
     do_set_text(ordinal, value);
 }
 
 void Recordset::set_integer(int ordinal, std::int16_t value)
 {
-    check_open();
-    check_ordinal(ordinal);
+    check_field(ordinal);
     do_set_integer(ordinal, value);
 }
 
@@ -233,7 +195,7 @@ int Recordset::remove_all_equal(const FieldValues& fields)
 {
     check_open();
     for (const auto& [ordinal, value] : fields)
-        check_ordinal(ordinal);
+        check_field(ordinal);
     return do_remove_all_equal(fields);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Database.h"
 #include "platform/db/Param.h"
 
 #include <cstdint>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace db {
-
-class Database;
 
 // A dynaset: the rows of one query in the query's order, walked with
 // move_first / move_next until is_eof. Fields are read by ordinal; for the
@@ -39,7 +38,11 @@ public:
 
     // Navigation. A new record set stands on its first row, or at its end at
     // once when the query found nothing. Moving drops an edit not yet updated.
-    bool is_eof() const;
+    bool is_eof() const
+    {
+        check_open();
+        return do_is_eof();
+    }
     void move_first();
     void move_next();
     // The number of rows, exact from the moment the record set is opened.
@@ -60,17 +63,29 @@ public:
     // The same text without a copy, for a walk that only looks at it: valid
     // until the record set moves, is written to or closes, or this field is
     // read again.
-    std::string_view text_view(int ordinal) const;
+    std::string_view text_view(int ordinal) const
+    {
+        check_field(ordinal);
+        return do_text_view(ordinal);
+    }
     // text_view() of the fields from `first` on, one for each place of
     // `into`, checked once.
     void read_text_views(int first, std::span<std::string_view> into) const;
-    std::int16_t integer(int ordinal) const;
+    std::int16_t integer(int ordinal) const
+    {
+        check_field(ordinal);
+        return do_integer(ordinal);
+    }
     // integer() of the fields from `first` on, one for each place of `into`,
     // checked once: a walk reads a row's numbers in one call.
     void read_integers(int first, std::span<std::int16_t> into) const;
     // The whole number of a field at full width, for a row key the query
     // selects beside the record ("SELECT *, rowid ..."): NULL reads 0.
-    std::int64_t integer64(int ordinal) const;
+    std::int64_t integer64(int ordinal) const
+    {
+        check_field(ordinal);
+        return do_integer64(ordinal);
+    }
 
     // Makes current the first row, in table order, that meets `criteria`, a
     // condition over the columns with a `?` for every name ("PLAYERNAME = ?
@@ -140,22 +155,36 @@ protected:
     virtual void do_remove();
     virtual int do_remove_all_equal(const FieldValues& fields);
 
-    // Throws unless 0 <= ordinal < field_count().
-    void check_ordinal(int ordinal) const;
     // Throws unless the record set is open and fields `first` to
     // first + count - 1 are all in range; false for no field at all.
     bool check_run(int first, std::size_t count) const;
 
 private:
-    void check_open() const;
+    // Throws unless the record set is open and 0 <= ordinal < field_count().
+    // Made inline for the reads of a walk, which make it for every field.
+    void check_field(int ordinal) const
+    {
+        if (!m_database->is_open() || static_cast<unsigned>(ordinal) >= static_cast<unsigned>(m_field_count)) [[unlikely]]
+            check_field_again(ordinal);
+    }
+    void check_open() const
+    {
+        if (!m_database->is_open()) [[unlikely]]
+            refuse_closed();
+    }
+    // check_field() where its quick test fails: throws, or reads the field
+    // count for the first time.
+    [[gnu::cold]] void check_field_again(int ordinal) const;
+    [[noreturn, gnu::cold]] void refuse_closed() const;
     [[noreturn]] void refuse_write(const char* operation) const;
 
     std::shared_ptr<Database> m_database;
     bool m_no_match { false };
     // The texts do_text_view() keeps, one a field.
     mutable std::vector<std::string> m_viewed;
-    // The field count, read once: a record set's fields never change.
-    mutable int m_field_count { -1 };
+    // The field count, read once (0 until then): a record set's fields never
+    // change.
+    mutable int m_field_count { 0 };
 };
 
 }

@@ -131,10 +131,16 @@ TEST_F(DatabaseTest, ClosedDatabaseRefusesItsRecordSetsAndFreesTheFile)
     write_two_players();
     auto database = db::Database::open("BREVOLT.MDB");
     auto list = database->open_query("SELECT PLAYERNAME FROM BREVOLT;");
+    // A field read before the close: every read after it is refused still.
+    EXPECT_FALSE(list->text_view(0).empty());
     database->close();
     database->close();
     EXPECT_FALSE(database->is_open());
     EXPECT_THROW(list->text(0), db::Error);
+    EXPECT_THROW(list->text_view(0), db::Error);
+    EXPECT_THROW(list->integer(0), db::Error);
+    EXPECT_THROW(list->integer64(0), db::Error);
+    EXPECT_THROW(list->is_eof(), db::Error);
     EXPECT_THROW(list->move_next(), db::Error);
     EXPECT_THROW(database->open_table("BREVOLT"), db::Error);
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +110,12 @@ TEST_F(QueryRecordsetTest, NoCurrentRowAndBadOrdinalsAreErrors)
     auto rs = database->open_query("SELECT DISTINCT LEAGUENAME FROM BREVOLT;");
     EXPECT_THROW(rs->text(1), db::Error);
     EXPECT_THROW(rs->integer(-1), db::Error);
+    EXPECT_FALSE(rs->text_view(0).empty());
+    for (int ordinal : { -1, 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() }) {
+        EXPECT_THROW(rs->text_view(ordinal), db::Error) << ordinal;
+        EXPECT_THROW(rs->integer(ordinal), db::Error) << ordinal;
+        EXPECT_THROW(rs->integer64(ordinal), db::Error) << ordinal;
+    }
     rs->move_next();
     rs->move_next();
     ASSERT_TRUE(rs->is_eof());
