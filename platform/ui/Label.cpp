@@ -46,6 +46,7 @@ void Label::set_caption(std::string caption)
 
 void Label::change_number_caption(std::int64_t value)
 {
+    // The caption is not stale: set_number_caption takes a stale one inline.
     if (m_number == value)
         return;
     if (!m_number) {
@@ -56,14 +57,11 @@ void Label::change_number_caption(std::int64_t value)
             return;
         }
     }
-    // The caption reads otherwise now. A caption that is stale already has
-    // changed since it was last painted, sized or read, and that change
-    // asked for the paint.
-    const bool asked = m_caption_stale;
+    // The caption reads otherwise now; its text is written when it is next
+    // read.
     m_number = value;
     m_caption_stale = true;
-    if (!asked)
-        caption_changed();
+    caption_changed();
 }
 
 void Label::write_number_caption() const
