@@ -141,10 +141,8 @@ std::array<std::int16_t, kNumberCount> numbers_of(const db::Recordset& rows)
 LineTexts texts_of(const db::Recordset& rows)
 {
     LineTexts texts;
-    for (int i = 0; i < 3; ++i) {
-        texts.names[static_cast<std::size_t>(i)] = rows.text_view(field::LEAGUENAME + i);
-        texts.details[static_cast<std::size_t>(i)] = rows.text_view(field::ADDRESS + i);
-    }
+    rows.read_text_views(field::LEAGUENAME, texts.names);
+    rows.read_text_views(field::ADDRESS, texts.details);
     return texts;
 }
 
