@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -202,6 +203,22 @@ void HostWindow::mouseReleaseEvent(QMouseEvent* event)
     const int shift = to_forms_shift(event->modifiers());
     ui::Form& form = *m_form;
     m_host.dispatch([&](ui::Application& app) { app.mouse_up(form, at, button, shift); });
+}
+
+void HostWindow::wheelEvent(QWheelEvent* event)
+{
+    // One notch (15 degrees, 120 eighths) is three rows, as the window
+    // system's lists scroll; turning the wheel towards the user shows later
+    // rows. A fine-grained wheel's small steps add up to whole rows.
+    constexpr int kEighthsPerRow = 40;
+    m_wheel_rest -= event->angleDelta().y();
+    const int rows = m_wheel_rest / kEighthsPerRow;
+    m_wheel_rest -= rows * kEighthsPerRow;
+    if (!m_form || rows == 0)
+        return;
+    const ui::Point at = to_twips(event->position());
+    ui::Form& form = *m_form;
+    m_host.dispatch([&](ui::Application& app) { app.mouse_wheel(form, at, rows); });
 }
 
 bool HostWindow::is_repeat_of_pending(const QKeyEvent& press) const

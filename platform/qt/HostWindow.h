@@ -51,6 +51,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -81,6 +82,8 @@ private:
     QTimer m_key_up_wait;
     bool m_applying { false };
     bool m_repaint_asked { false };
+    // Wheel turn not yet worth a row, in eighths of a degree.
+    int m_wheel_rest { 0 };
     QString m_icon_key;
 };
 

@@ -269,6 +269,15 @@ void Application::mouse_down(Form& window, Point p, int button, int shift, bool 
     run_posted();
 }
 
+void Application::mouse_wheel(Form& window, Point p, int rows)
+{
+    record_pointer(window, p);
+    Control* over = window.hit_test_top_level(p);
+    if (over && takes_input(*over))
+        deliver_mouse(*over, [&](Control& c) { c.default_mouse_wheel(rows); });
+    run_posted();
+}
+
 void Application::mouse_move(Form& window, Point p, int buttons, int shift)
 {
     record_pointer(window, p);

@@ -71,6 +71,9 @@ public:
     void mouse_down(Form& window, Point, int button, int shift, bool double_click = false);
     void mouse_move(Form& window, Point, int buttons, int shift);
     void mouse_up(Form& window, Point, int button, int shift);
+    // The wheel turned by `rows` rows (later rows for a positive number) over
+    // the control under the pointer, which scrolls if it takes input.
+    void mouse_wheel(Form& window, Point, int rows);
     void key_down(int key_code, int shift);
     void key_press(int key_ascii);
     void key_up(int key_code, int shift);

@@ -144,6 +144,11 @@ void ComboBox::default_key_down(int key_code, int shift)
     TextBox::default_key_down(key_code, shift);
 }
 
+void ComboBox::default_mouse_wheel(int rows)
+{
+    set_top_index(top_index() + rows);
+}
+
 void ComboBox::paint(Painter& painter) const
 {
     const Rect r = window_rect();

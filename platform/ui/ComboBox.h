@@ -42,6 +42,7 @@ public:
     void default_mouse_down(const MouseEvent&) override;
     void default_mouse_move(const MouseEvent&) override;
     void default_key_down(int key_code, int shift) override;
+    void default_mouse_wheel(int rows) override;
     // Click comes from picking an entry, DblClick only over an entry.
     bool raises_click_on_release() const override { return false; }
     bool takes_dbl_click_at(Point) const override;

@@ -192,6 +192,10 @@ public:
     // The default action of a key let go, after KeyUp, while the control
     // keeps the focus.
     virtual void default_key_up(int /*key_code*/, int /*shift*/) { }
+    // The mouse wheel turned over the control by `rows` rows, later rows for
+    // a positive number: a control that scrolls scrolls, and nothing else
+    // (there is no wheel event for a handler).
+    virtual void default_mouse_wheel(int /*rows*/) { }
     // The focus has just gone elsewhere: a key held on the control no longer
     // acts on it. Runs at once, before any LostFocus.
     virtual void focus_lost() { }

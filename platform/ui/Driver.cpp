@@ -207,6 +207,11 @@ void Driver::move(Control& c, int buttons, int shift, std::optional<Point> at)
     m_app.mouse_move(window_of(c), aim(c, at), buttons, shift);
 }
 
+void Driver::wheel(Control& c, int rows, std::optional<Point> at)
+{
+    m_app.mouse_wheel(window_of(c), aim(c, at), rows);
+}
+
 void Driver::press(std::string_view path, int button, int shift)
 {
     press(find(path), button, shift);

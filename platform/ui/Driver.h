@@ -35,6 +35,8 @@ public:
     // is set and the forms layer decides whether it is a double click.
     void double_press(Control&, int button = LeftButton, int shift = 0, std::optional<Point> at = {});
     void move(Control&, int buttons = 0, int shift = 0, std::optional<Point> at = {});
+    // The wheel turned by `rows` rows over c (later rows for a positive number).
+    void wheel(Control&, int rows, std::optional<Point> at = {});
 
     void press(std::string_view path, int button = LeftButton, int shift = 0);
     void release(std::string_view path, int button = LeftButton, int shift = 0);

@@ -267,6 +267,12 @@ void Grid::default_key_down(int key_code, int)
     case key::Right:
         col = std::min(cols() - 1, col + 1);
         break;
+    case key::PageUp:
+        row = std::max(0, row - std::max(1, visible_rows()));
+        break;
+    case key::PageDown:
+        row = std::min(rows() - 1, row + std::max(1, visible_rows()));
+        break;
     default:
         return;
     }
@@ -276,6 +282,12 @@ void Grid::default_key_down(int key_code, int)
     m_col = col;
     scroll_into_view(row);
     invalidate();
+}
+
+void Grid::default_mouse_wheel(int rows)
+{
+    if (has_scroll_bar())
+        set_top_row(m_top_row + rows);
 }
 
 void Grid::mark_dirty()

@@ -73,6 +73,8 @@ public:
     void default_mouse_down(const MouseEvent&) override;
     void default_mouse_move(const MouseEvent&) override;
     void default_key_down(int key_code, int shift) override;
+    // Scrolls as the scroll bar does: the current cell stays.
+    void default_mouse_wheel(int rows) override;
 
 private:
     void check_cell(int row, int col) const;

@@ -121,6 +121,11 @@ void ListBox::default_key_down(int key_code, int)
         pick(index);
 }
 
+void ListBox::default_mouse_wheel(int rows)
+{
+    set_top_index(top_index() + rows);
+}
+
 void ListBox::paint(Painter& painter) const
 {
     const Rect r = window_rect();

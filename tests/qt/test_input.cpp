@@ -5,7 +5,9 @@
 #include "platform/ui/Application.h"
 #include "tests/qt/HostFixture.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <string>
@@ -88,6 +90,44 @@ TEST_F(InputTest, MovesCarryTheHeldButtons)
     EXPECT_EQ(moves.back().shift, ui::CtrlMask);
     EXPECT_EQ(moves.back().x, 180);
     EXPECT_EQ(moves.back().y, 315);
+}
+
+// A notch of the wheel towards the user shows three later rows of the control
+// under the pointer; a fine wheel's part notches add up; away from the user
+// goes back.
+TEST_F(InputTest, TheWheelScrollsTheGridOrListUnderThePointer)
+{
+    ASSERT_NE(window, nullptr);
+    auto turn = [&](const ui::Control& over, int eighths) {
+        const QPointF at = inside(over, 20, 10);
+        QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    struct Step {
+        const char* what;
+        int eighths;
+        int top_row;
+    };
+    const Step steps[] = {
+        { "one notch towards the user", -120, 3 },
+        { "half a notch", -60, 4 },
+        { "the other half", -60, 6 },
+        { "one notch away", 120, 3 },
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        turn(form.grdRoster, s.eighths);
+        EXPECT_EQ(form.grdRoster.top_row(), s.top_row);
+    }
+    EXPECT_EQ(form.grdRoster.row(), 0);
+
+    for (int i = 0; i < 20; ++i)
+        form.cmbSelect.add_item("League " + std::to_string(10 + i));
+    ASSERT_GT(form.cmbSelect.list_count(), form.cmbSelect.visible_items());
+    turn(form.cmbSelect, -120);
+    EXPECT_GT(form.cmbSelect.top_index(), 0);
+    EXPECT_EQ(form.grdRoster.top_row(), 3) << "only the control under the pointer scrolls";
 }
 
 TEST_F(InputTest, DoubleClickRaisesDblClick)

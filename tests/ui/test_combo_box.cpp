@@ -128,6 +128,17 @@ TEST_F(ComboTest, ALongListScrollsWithItsBar)
     driver.move(cmbSelect, 0, 0, ui::Point { x, list.bottom() - 400 });
     EXPECT_EQ(cmbSelect.top_index(), 0);
     EXPECT_EQ(cmbSelect.text(), "Team 101");
+
+    // The wheel scrolls the list and picks nothing.
+    log.clear();
+    driver.wheel(cmbSelect, 3, on_item(1));
+    EXPECT_EQ(cmbSelect.top_index(), 3);
+    driver.wheel(cmbSelect, 100, on_item(1));
+    EXPECT_EQ(cmbSelect.top_index(), 40 - cmbSelect.visible_items());
+    driver.wheel(cmbSelect, -100, on_item(1));
+    EXPECT_EQ(cmbSelect.top_index(), 0);
+    EXPECT_EQ(cmbSelect.text(), "Team 101");
+    EXPECT_EQ(log, Log {});
 }
 
 }

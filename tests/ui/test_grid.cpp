@@ -312,6 +312,60 @@ TEST_F(GridTest, TheThumbDragsTheRowsOnViewAcrossAMillionRows)
     EXPECT_EQ(grdRoster.col(), 0);
 }
 
+// The wheel scrolls like the bar, leaving the current cell where it is, and
+// picks nothing; Page Down and Page Up move the current cell a page and bring
+// it into view. Both stop at the ends.
+TEST_F(GridTest, TheWheelAndThePageKeysReachRowsBeyondTheView)
+{
+    grdRoster.set_rows(1000);
+    log_mouse(grdRoster);
+    const int last_top = 1000 - grdRoster.visible_rows();
+    struct Step {
+        const char* what;
+        int rows;
+        int top_row;
+    };
+    const Step wheel[] = {
+        { "three rows down", 3, 3 },
+        { "three more", 3, 6 },
+        { "back up by one", -1, 5 },
+        { "past the top", -100, 0 },
+        { "past the end", 5000, last_top },
+    };
+    for (const Step& s : wheel) {
+        SCOPED_TRACE(s.what);
+        driver.wheel(grdRoster, s.rows, in_cell(2, 1));
+        EXPECT_EQ(grdRoster.top_row(), s.top_row);
+        EXPECT_EQ(grdRoster.row(), 0);
+    }
+    EXPECT_EQ(log, Log {});
+
+    grdRoster.set_top_row(0);
+    driver.click(grdRoster, ui::LeftButton, 0, in_cell(0, 2));
+    log.clear();
+    struct Key {
+        int key_code;
+        int row;
+    };
+    const Key keys[] = {
+        { ui::key::PageDown, 10 },
+        { ui::key::PageDown, 20 },
+        { ui::key::PageUp, 10 },
+        { ui::key::PageUp, 0 },
+        { ui::key::PageUp, 0 },
+    };
+    for (const Key& k : keys) {
+        driver.key(k.key_code);
+        EXPECT_EQ(grdRoster.row(), k.row);
+        EXPECT_EQ(grdRoster.col(), 2);
+        EXPECT_LE(grdRoster.top_row(), k.row);
+        EXPECT_GT(grdRoster.top_row() + grdRoster.visible_rows(), k.row);
+    }
+    driver.hold_key(ui::key::PageDown, 200);
+    EXPECT_EQ(grdRoster.row(), 999);
+    EXPECT_EQ(grdRoster.top_row(), last_top);
+}
+
 TEST_F(GridTest, AFewRowsNeedNoScrollBar)
 {
     grdRoster.set_rows(10);
