@@ -244,16 +244,18 @@ void OPENPLAYERS()
     open_names(Mode::Player);
 }
 
+// The name is compared with the column as the lists read it (CAST AS TEXT:
+// a number's decimal text, a blob's bytes), in the column's own collation.
 void OPENTEAMLEAGUES()
 {
     gDb = open_database();
-    rsTeamLeagues = gDb->open_query("SELECT DISTINCT LEAGUENAME FROM COACH WHERE TEAMNAME = ? ;", { gTeamName });
+    rsTeamLeagues = gDb->open_query("SELECT DISTINCT LEAGUENAME FROM COACH WHERE CAST(TEAMNAME AS TEXT) = ? ;", { gTeamName });
 }
 
 void OPENLEAGUETEAMS()
 {
     gDb = open_database();
-    rsLeagueTeams = gDb->open_query("SELECT DISTINCT TEAMNAME FROM BREVOLT WHERE LEAGUENAME = ?;", { gLeagueName });
+    rsLeagueTeams = gDb->open_query("SELECT DISTINCT TEAMNAME FROM BREVOLT WHERE CAST(LEAGUENAME AS TEXT) = ?;", { gLeagueName });
 }
 
 void OPENLISTS()

@@ -47,7 +47,7 @@ void write_row(ui::Grid& grid, const db::Recordset& rs, int row, RowCells& cells
 FillQuery accolade_query()
 {
     FillQuery query;
-    query.sql = "SELECT * FROM BREVOLT WHERE LEAGUENAME = ? AND PLAYERNAME <> '" + std::string(kPlaceholder) + "'";
+    query.sql = "SELECT * FROM BREVOLT WHERE CAST(LEAGUENAME AS TEXT) = ? AND CAST(PLAYERNAME AS TEXT) <> '" + std::string(kPlaceholder) + "'";
     query.params.emplace_back(gLeagueName);
     for (const Statistic& statistic : kStatistics) {
         const db::AtLeast filter = db::shown_number_at_least(statistic.column(), *statistic.minimum, kStatisticColumns);

@@ -185,9 +185,12 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     roster.set_mouse_pointer(ui::MousePointer::Arrow);
 }
 
-const RosterFill kLeagueFill { "SELECT *, rowid AS LINEKEY FROM BREVOLT WHERE TEAMNAME = ?", { &gTeamName, nullptr },
+// A name column is compared as the program reads it, the decimal text of a
+// number and the bytes of a blob that another tool stored there included;
+// the cast keeps the column's own collation.
+const RosterFill kLeagueFill { "SELECT *, rowid AS LINEKEY FROM BREVOLT WHERE CAST(TEAMNAME AS TEXT) = ?", { &gTeamName, nullptr },
     field::TEAMNAME, &gTeamName, field::PLAYERNAME, " Player's" };
-const RosterFill kCoachFill { "SELECT *, rowid AS LINEKEY FROM COACH WHERE TEAMNAME = ? AND LEAGUENAME = ?",
+const RosterFill kCoachFill { "SELECT *, rowid AS LINEKEY FROM COACH WHERE CAST(TEAMNAME AS TEXT) = ? AND CAST(LEAGUENAME AS TEXT) = ?",
     { &gTeamName, &gLeagueName }, field::LEAGUENAME, &gLeagueName, field::PLAYERNAME, " Player's" };
 const RosterFill kPlayerFill { "SELECT *, rowid AS LINEKEY FROM PLAYER", { nullptr, nullptr }, field::PLAYERNAME,
     &gPlayerName, field::LEAGUENAME, " League's" };
