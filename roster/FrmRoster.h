@@ -65,8 +65,9 @@ public:
     void CLRWHITE();
 
     // Adds the counters to rsTable's current record, which the caller has
-    // found and put in its edit state, stores the three rates, updates the
-    // record and puts the window back to its idle look. A count or a rate
+    // found and put in its edit state, stores the three rates and updates the
+    // record; the caller puts the window back to its idle look once the file
+    // has taken the change. A count or a rate
     // that would pass 32767 is refused before anything is written: a beep and
     // a word on the help line. True when the record was saved. Throws
     // db::Error when the engine refuses the update.
@@ -76,8 +77,9 @@ public:
     // mode's whole table (OPENTABLE), and when it still holds what the line
     // showed, with every rate and count one the program can hold, FLLROSTER
     // adds the batch. Otherwise nothing is written: a beep, the reason on the
-    // help line, the row idle. True when the batch was posted. Throws
-    // db::Error when the engine refuses; nothing is written then.
+    // help line, the row idle. True when the batch was posted, and the
+    // window then idle. Throws db::Error when the engine refuses; nothing is
+    // written then and the question stays with the batch entered.
     bool post_into(const RosterLine& line);
     // The grid back in its place at the top of its box, visible.
     void SHOGRID();

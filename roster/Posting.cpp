@@ -91,6 +91,11 @@ bool FrmRoster::post_into(const RosterLine& line)
     if (!FLLROSTER())
         return false;
     change.commit();
+    // Only a batch the file has taken leaves the question: when the commit
+    // is refused the batch stays entered for another Yes.
+    clear_refusal(lblHelp);
+    gRow = 1;
+    to_idle_look();
     return true;
 }
 
@@ -152,9 +157,6 @@ bool FrmRoster::FLLROSTER()
     for (const Rate& rate : rates)
         record.set_integer(rate.field, static_cast<std::int16_t>(whole_thousandths(rate.numerator, rate.denominator)));
     record.update();
-    clear_refusal(lblHelp);
-    gRow = 1;
-    to_idle_look();
     return true;
 }
 

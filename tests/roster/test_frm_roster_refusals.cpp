@@ -98,6 +98,38 @@ TEST_F(RosterRefusalTest, APostingThatGoesThroughAfterARefusalClearsIt)
     EXPECT_FALSE(frmRoster().picSure.is_visible());
 }
 
+// Another program reading the file lets the posting write its change but
+// not end it: the engine refuses the commit. The question stays with the
+// batch entered, the grid stays as the question left it, and Yes posts the
+// batch once the reader has let go.
+TEST_F(RosterRefusalTest, APostingWhoseCommitIsRefusedCanBeAskedAgain)
+{
+    act(0, "mnuUplayer");
+    driver.click(frmRoster().update.lblUAB);
+    driver.click(frmRoster().update.btnCancel);
+    const auto before = raw_rows("BREVOLT");
+    {
+        const auto reader = db::Database::open(database_path().string());
+        reader->execute("BEGIN;");
+        reader->open_query("SELECT count(*) FROM BREVOLT;");
+        const int beeps = driver.beeps();
+        driver.click(frmRoster().btnYes);
+        EXPECT_EQ(driver.beeps(), beeps + 1);
+        EXPECT_NE(frmRoster().lblHelp.caption().find("The database refused: "), std::string::npos);
+        EXPECT_TRUE(frmRoster().picSure.is_shown());
+        EXPECT_EQ(frmRoster().update.lblUAB.caption(), "1");
+        reader->execute("COMMIT;");
+    }
+    EXPECT_EQ(raw_rows("BREVOLT"), before);
+
+    driver.click(frmRoster().btnYes);
+    EXPECT_EQ(rows("BREVOLT")[0].number(sample::kAB), 11);
+    EXPECT_EQ(rows("BREVOLT")[1].number(sample::kAB), 10);
+    EXPECT_FALSE(frmRoster().picSure.is_visible());
+    EXPECT_TRUE(frmRoster().grdRoster.is_shown());
+    EXPECT_EQ(frmRoster().grdRoster.height(), 2520);
+}
+
 TEST_F(RosterRefusalTest, ARefusedRemovalKeepsTheRoster)
 {
     lose_the_file();
