@@ -301,7 +301,8 @@ void FrmSide::DELPLAY()
 // The walk over the whole table runs in one transaction, so a refusal of the
 // engine anywhere in it takes every removal back. The protected names are
 // checked once more here, at the moment of deletion. Once the rows are gone
-// the box is emptied and the list read again; when that fails the box lists
+// the status line no longer gives a refusal of an earlier try, the box is
+// emptied and the list read again; when that fails the box lists
 // what the walk reached, none when the file could not be opened, and the
 // main window's status line says the rows were removed.
 void FrmSide::delete_rows(const ModeRow& mode)
@@ -322,6 +323,7 @@ void FrmSide::delete_rows(const ModeRow& mode)
         report_failure(this, e);
         return;
     }
+    clear_refusal(frmBrevolt().lblStatus);
 
     cmbSelect.clear();
     try {

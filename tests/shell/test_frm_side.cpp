@@ -377,6 +377,7 @@ TEST_F(ChooserTest, ADeletionTheEngineRefusesMidwayDeletesNothing)
     driver.click(side.btnStar);
     driver.click(side.btnYes);
     EXPECT_EQ(without(tables().brevolt, "Harbor League", 0), rows("BREVOLT"));
+    EXPECT_EQ(frmBrevolt().lblStatus.caption(), "") << "the status line no longer says the removal was refused";
 }
 
 // A file that carries out only part of a deletion (a trigger ignoring some
