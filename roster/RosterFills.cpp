@@ -83,13 +83,14 @@ public:
     }
 
     // The team rates, cut to whole thousandths. Without at bats or without
-    // hits AVG and OBP keep what they show and SLG reads ".000".
+    // hits all three read ".000", not what an earlier fill left in them.
     void show_rates(FrmRoster& roster) const
     {
         const std::int64_t ab = m_values[kAB];
         const std::int64_t hits = m_values[kHits];
         if (ab == 0 || hits <= 0) {
-            roster.lblTSLG.set_caption(FormatRate(0));
+            for (ui::Label* rate : { &roster.lblTAVG, &roster.lblTOBP, &roster.lblTSLG })
+                rate->set_caption(FormatRate(0));
             return;
         }
         const std::int64_t bb = m_values[kBB];
@@ -106,9 +107,8 @@ private:
 };
 
 // Steps 3 to 7 of a fill, from clearing the grid on, over the opened rows.
-// The count labels are written after each entry, so however the walk ends
-// they show the totals of the entries completed; with no entry they keep what
-// they showed.
+// The count labels start at 0 and are written after each entry, so however
+// the walk ends they show the totals of the entries completed.
 void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
 {
     ui::Grid& grid = roster.grdRoster;
@@ -116,6 +116,7 @@ void fill_roster(db::Recordset& rows, const RosterFill& fill, FrmRoster& roster)
     int row = 1;
     set_gRow(row);
     Totals totals;
+    totals.show_counts(roster);
     const int key_field = rows.ordinal_of(kLineKey);
 
     // The row's texts (views while the walk stands on it), numbers and

@@ -309,6 +309,31 @@ TEST_F(RemovePlayerTest, ARemovalRefusedPartWayRemovesNothing)
     EXPECT_EQ(frmRoster().lblHelp.caption(), "The database refused: refused");
 }
 
+// The refill after a removal works the team rates out afresh: when the
+// entries left have no hits, they read ".000", not the rates of the roster
+// before the removal.
+TEST_F(RemovePlayerTest, TheTeamRatesOfTheEntriesLeftAreShown)
+{
+    // AVG SLG OBP AB RUNS HITS DOUBLE TRIPLE HOMERUN RBI SO BB
+    open_main_window({ .brevolt = {
+                           { "Alpha League", "Hawks", "Al", { 500, 1000, 500, 10, 0, 5, 0, 0, 5 } },
+                           { "Alpha League", "Hawks", "Bo", { 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 2 } },
+                       } });
+    load(1, "Alpha League", "Hawks");
+    const FrmRoster& roster = frmRoster();
+    ASSERT_EQ(roster.lblTAVG.caption(), ".250");
+    ASSERT_EQ(roster.lblTOBP.caption(), ".318");
+    ASSERT_EQ(roster.lblTSLG.caption(), "1");
+
+    act(0, "mnuRplayer");
+    ASSERT_EQ(column(1), (Names { "Bo" }));
+    EXPECT_EQ(roster.lblTAB.caption(), "10");
+    EXPECT_EQ(roster.lblTH.caption(), "0");
+    EXPECT_EQ(roster.lblTAVG.caption(), ".000");
+    EXPECT_EQ(roster.lblTOBP.caption(), ".000");
+    EXPECT_EQ(roster.lblTSLG.caption(), ".000");
+}
+
 TEST_F(RemovePlayerTest, TheRosterComesBackByAVGInTheLastDirection)
 {
     open_main_window({ .brevolt = {

@@ -93,11 +93,12 @@ TEST_F(RosterFillTest, PlaceholderOnlyTeamShowsAnEmptyRoster)
     EXPECT_EQ(gRow, 1);
     EXPECT_EQ(roster.lblTotals.caption(), "0 Player's");
     EXPECT_EQ(roster.lblHeader.caption(), "ALPHA LEAGUE - OWLS");
-    // No rates are worked out: AVG, OBP and the counts keep their texts.
-    EXPECT_EQ(roster.lblTAVG.caption(), ".123");
-    EXPECT_EQ(roster.lblTOBP.caption(), ".456");
+    // No rates are worked out and no count is added: nothing an earlier
+    // fill wrote is left standing.
+    EXPECT_EQ(roster.lblTAVG.caption(), ".000");
+    EXPECT_EQ(roster.lblTOBP.caption(), ".000");
     EXPECT_EQ(roster.lblTSLG.caption(), ".000");
-    EXPECT_EQ(roster.lblTAB.caption(), "77");
+    EXPECT_EQ(roster.lblTAB.caption(), "0");
     EXPECT_EQ(roster.grdRoster.row(), 12);
     EXPECT_EQ(roster.grdRoster.col(), 15);
     EXPECT_TRUE(roster.grdRoster.is_visible());
@@ -208,8 +209,8 @@ TEST_F(RosterFillTest, TeamRatesAreCutToWholeThousandths)
         { "SLG of 1.25", { { 0, 0, 0, 4, 0, 4, 1 } }, "1.000", "1.25", "1.000" },
         { "SLG of 1.2345 cut after five characters", { { 0, 0, 0, 2000, 0, 1500, 969 } }, ".750", "1.234", ".750" },
         { "totals of two rows", { { 0, 0, 0, 5, 0, 2 }, { 0, 0, 0, 5, 0, 1, 0, 0, 1 } }, ".300", ".600", ".300" },
-        { "no hits", { { 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 3 } }, "kept", ".000", "kept" },
-        { "no at bats", { { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 } }, "kept", ".000", "kept" },
+        { "no hits", { { 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 3 } }, ".000", ".000", ".000" },
+        { "no at bats", { { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 } }, ".000", ".000", ".000" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,9 +219,9 @@ TEST_F(RosterFillTest, TeamRatesAreCutToWholeThousandths)
             rows.push_back({ "Alpha League", "Hawks", "Player " + std::to_string(rows.size()), numbers });
         open_main_window({ .brevolt = rows });
         load(1, "Alpha League", "Hawks");
-        // The rates the fill cannot work out keep their texts: set here
-        // between the load's reset to ".000" and a fill of its own, which no
-        // user path does.
+        // What the labels showed before the fill, as after a refill of a
+        // roster whose rates were worked out: a rate the fill cannot work out
+        // reads ".000" all the same.
         FrmRoster& roster = frmRoster();
         for (ui::Label* label : { &roster.lblTAVG, &roster.lblTSLG, &roster.lblTOBP })
             label->set_caption("kept");
