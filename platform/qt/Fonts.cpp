@@ -1,6 +1,8 @@
 #include "platform/qt/Fonts.h"
 
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <algorithm>
@@ -73,6 +75,41 @@ QFont to_qfont(const ui::Font& font)
     result.setKerning(false);
     made.emplace_back(font, result);
     return result;
+}
+
+bool overstrikes(const ui::Font& font)
+{
+    if (!font.bold)
+        return false;
+    // Measured once a font: the ink of a few stems in the bold face against
+    // the same in the regular one.
+    static auto& known = *new std::vector<std::pair<ui::Font, bool>>;
+    for (const auto& [seen, answer] : known) {
+        if (seen == font)
+            return answer;
+    }
+    const auto ink = [](const QFont& face) {
+        QImage image(64, 32, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(face);
+        painter.setPen(Qt::black);
+        painter.drawText(2, 24, QStringLiteral("IlHn"));
+        painter.end();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return dark;
+    };
+    ui::Font regular = font;
+    regular.bold = false;
+    // A bold face worth the name inks its stems a good deal more.
+    const bool answer = ink(to_qfont(font)) * 10 < ink(to_qfont(regular)) * 12;
+    known.emplace_back(font, answer);
+    return answer;
 }
 
 }

@@ -13,4 +13,10 @@ namespace host {
 // the text is drawn without smoothing, as the screens of the time showed it.
 QFont to_qfont(const ui::Font&);
 
+// Whether a bold font is drawn twice, the second time one pixel to the right.
+// At the smallest sizes (Arial 6.75 is 9 pixels) the hinted bold face draws
+// the stems of the regular one, and the bold would not show; such text is
+// widened by one pixel, which its measured width includes.
+bool overstrikes(const ui::Font&);
+
 }

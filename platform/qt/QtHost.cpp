@@ -113,7 +113,8 @@ ui::Size QtHost::measure_text(std::string_view text, const ui::Font& font) const
 {
     const QFontMetrics metrics(to_qfont(font));
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return { metrics.horizontalAdvance(qtext) * ui::TwipsPerPixel, metrics.height() * ui::TwipsPerPixel };
+    const int width = metrics.horizontalAdvance(qtext) + (overstrikes(font) && !qtext.isEmpty() ? 1 : 0);
+    return { width * ui::TwipsPerPixel, metrics.height() * ui::TwipsPerPixel };
 }
 
 void QtHost::beep()

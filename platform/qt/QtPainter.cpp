@@ -172,7 +172,10 @@ void QtPainter::draw_text(const ui::Rect& r, std::string_view text, const ui::Fo
     m_painter.setClipRect(box, Qt::IntersectClip);
     m_painter.setFont(to_qfont(font));
     m_painter.setPen(to_qcolor(colour));
-    m_painter.drawText(box, flags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    m_painter.drawText(box, flags, qtext);
+    if (overstrikes(font))
+        m_painter.drawText(box.translated(1, 0), flags, qtext);
     m_painter.restore();
 }
 
@@ -184,7 +187,8 @@ void QtPainter::draw_line_of_text(const QRect& box, std::string_view text, const
     ui::Alignment alignment)
 {
     const LaidOutText& laid_out = laid_out_text(text, font);
-    const QSizeF size = laid_out.text.size();
+    const bool twice = overstrikes(font);
+    const QSizeF size = laid_out.text.size() + QSizeF(twice ? 1 : 0, 0);
     qreal x = box.left();
     if (alignment == ui::Alignment::Centre)
         x = box.left() + (box.width() - size.width()) / 2;
@@ -196,6 +200,8 @@ void QtPainter::draw_line_of_text(const QRect& box, std::string_view text, const
     m_painter.setFont(*laid_out.font);
     m_painter.setPen(to_qcolor(colour));
     m_painter.drawStaticText(QPointF(x, box.top()), laid_out.text);
+    if (twice)
+        m_painter.drawStaticText(QPointF(x + 1, box.top()), laid_out.text);
     if (overflows)
         m_painter.restore();
 }

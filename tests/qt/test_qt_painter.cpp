@@ -1,7 +1,8 @@
 // A line of text drawn through the host's painter, whose layouts are kept
 // from one paint to the next, lands on the same pixels as Qt's own text
 // layout puts it, in each alignment, drawn once and again, and clipped to its
-// box when it overflows.
+// box when it overflows; and a bold line at the smallest size shows bolder
+// than the regular one.
 
 #include "platform/qt/Fonts.h"
 #include "platform/qt/PictureCache.h"
@@ -79,6 +80,35 @@ TEST(TextPlacementTest, KeptLayoutsDrawWhereQtLaysTheTextOut)
             // Drawn again from the kept layout, over the same pixels.
             EXPECT_EQ(through_the_host(c, font, 2), expected) << c.text << " again";
         }
+    }
+    delete qt;
+}
+
+int dark_pixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+// The update row's "TEAM", the leaders' "TEAM" and the player panel's help
+// line are Arial 6.75 bold, whose hinted face draws one-pixel stems.
+TEST(TextPlacementTest, SmallBoldShowsBolderThanRegular)
+{
+    int argc = 0;
+    QApplication* qt = qApp ? nullptr : new QApplication(argc, nullptr);
+    const Case cases[] = {
+        { "TEAM", ui::Alignment::Left, { 150, 150, 1500, 300 } },
+        { "Please enter all availiable information...", ui::Alignment::Left, { 0, 150, 2985, 300 } },
+        { "TEAM", ui::Alignment::Centre, { 150, 150, 600, 300 } },
+    };
+    for (const Case& c : cases) {
+        const int regular = dark_pixels(through_the_host(c, { "Arial", 6.75, false }, 1));
+        const int bold = dark_pixels(through_the_host(c, { "Arial", 6.75, true }, 1));
+        EXPECT_GT(bold * 10, regular * 12) << c.text;
     }
     delete qt;
 }
