@@ -82,18 +82,22 @@ public:
             roster.total(kFirstCountStatistic + i).set_number_caption(m_values[i]);
     }
 
-    // The team rates, cut to whole thousandths. Without at bats or without
-    // hits all three read ".000", not what an earlier fill left in them.
+    // The team rates, cut to whole thousandths; none is left as an earlier
+    // fill wrote it. Without hits AVG and SLG read ".000" and OBP is that of
+    // the walks, as a posting works out a player's; without at bats, as a
+    // posting works out none, all three read ".000".
     void show_rates(FrmRoster& roster) const
     {
         const std::int64_t ab = m_values[kAB];
         const std::int64_t hits = m_values[kHits];
+        const std::int64_t bb = m_values[kBB];
         if (ab == 0 || hits <= 0) {
-            for (ui::Label* rate : { &roster.lblTAVG, &roster.lblTOBP, &roster.lblTSLG })
-                rate->set_caption(FormatRate(0));
+            roster.lblTAVG.set_caption(FormatRate(0));
+            const bool walks = ab > 0 && hits == 0 && bb > 0;
+            roster.lblTOBP.set_caption(walks ? format_thousandths(whole_thousandths(bb, ab + bb)) : FormatRate(0));
+            roster.lblTSLG.set_caption(FormatRate(0));
             return;
         }
-        const std::int64_t bb = m_values[kBB];
         roster.lblTAVG.set_caption(format_thousandths(whole_thousandths(hits, ab)));
         // Only negative counts of a broken file make this 0.
         if (ab + bb != 0)

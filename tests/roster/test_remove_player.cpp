@@ -310,8 +310,8 @@ TEST_F(RemovePlayerTest, ARemovalRefusedPartWayRemovesNothing)
 }
 
 // The refill after a removal works the team rates out afresh: when the
-// entries left have no hits, they read ".000", not the rates of the roster
-// before the removal.
+// entries left have no hits, AVG and SLG read ".000" and OBP is that of
+// their walks, not the rates of the roster before the removal.
 TEST_F(RemovePlayerTest, TheTeamRatesOfTheEntriesLeftAreShown)
 {
     // AVG SLG OBP AB RUNS HITS DOUBLE TRIPLE HOMERUN RBI SO BB
@@ -330,7 +330,7 @@ TEST_F(RemovePlayerTest, TheTeamRatesOfTheEntriesLeftAreShown)
     EXPECT_EQ(roster.lblTAB.caption(), "10");
     EXPECT_EQ(roster.lblTH.caption(), "0");
     EXPECT_EQ(roster.lblTAVG.caption(), ".000");
-    EXPECT_EQ(roster.lblTOBP.caption(), ".000");
+    EXPECT_EQ(roster.lblTOBP.caption(), ".166");
     EXPECT_EQ(roster.lblTSLG.caption(), ".000");
 }
 

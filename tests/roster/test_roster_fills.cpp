@@ -9,8 +9,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/OrderBy.h"
 #include "platform/ui/ComboBox.h"
+#include "roster/FrmTools.h"
 #include "roster/RosterFills.h"
 #include "shell/FrmSide.h"
+#include "shell/FrmTeamRoster.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -103,6 +105,52 @@ TEST_F(RosterFillTest, PlaceholderOnlyTeamShowsAnEmptyRoster)
     EXPECT_EQ(roster.grdRoster.col(), 15);
     EXPECT_TRUE(roster.grdRoster.is_visible());
     EXPECT_EQ(roster.mouse_pointer(), ui::MousePointer::Arrow);
+}
+
+// A roster opened from the roster tools' Change goes through no chooser
+// reset: what its fill cannot work out must not show the totals and rates
+// of the roster on view before it.
+TEST_F(RosterFillTest, AnotherLeaguesRosterShowsNoTotalsOfTheOneBefore)
+{
+    struct Case {
+        const char* what;
+        const char* league;
+        const char* counts[10];
+        const char* avg;
+        const char* obp;
+    };
+    // AB RUNS HITS DOUBLE TRIPLE HOMERUN RBI SO BB SB
+    const Case cases[] {
+        { "only the placeholder", "Beta League", { "0", "0", "0", "0", "0", "0", "0", "0", "0", "0" }, ".000", ".000" },
+        { "at bats and walks, no hits", "Gamma League", { "10", "0", "0", "0", "0", "0", "0", "0", "3", "0" }, ".000", ".230" },
+        { "walks only", "Delta League", { "0", "0", "0", "0", "0", "0", "0", "0", "3", "0" }, ".000", ".000" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart({ .coach = {
+                      { "Alpha League", "Night Owls", "Flo Fox", { 400, 700, 500, 20, 5, 8, 2, 1, 1, 6, 3, 4, 2 } },
+                      { "Beta League", "Night Owls", "xxx" },
+                      { "Gamma League", "Night Owls", "Gus Gray", { 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 3 } },
+                      { "Delta League", "Night Owls", "Dot Dee", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 } },
+                  } });
+        load(2, "Alpha League", "Night Owls");
+        FrmRoster& roster = frmRoster();
+        ASSERT_EQ(roster.lblTAB.caption(), "20");
+        ASSERT_EQ(roster.lblTAVG.caption(), ".400");
+
+        driver.click(roster.lblTools);
+        driver.click(frmTools().picT3, ui::LeftButton, 0, ui::Point { 300, 30 });
+        pick(frmTeamRoster().cmbSelect, c.league);
+        driver.click(frmTeamRoster().btnStar);
+        app.run_posted();
+
+        ASSERT_TRUE(roster.is_visible());
+        for (std::size_t i = 0; i < kCountStatistics; ++i)
+            EXPECT_EQ(roster.total(kFirstCountStatistic + i).caption(), c.counts[i]) << kStatistics[kFirstCountStatistic + i].header;
+        EXPECT_EQ(roster.lblTAVG.caption(), c.avg);
+        EXPECT_EQ(roster.lblTOBP.caption(), c.obp);
+        EXPECT_EQ(roster.lblTSLG.caption(), ".000");
+    }
 }
 
 TEST_F(RosterFillTest, EachModeSelectsItsRowsInTheOrderAsked)
@@ -209,8 +257,9 @@ TEST_F(RosterFillTest, TeamRatesAreCutToWholeThousandths)
         { "SLG of 1.25", { { 0, 0, 0, 4, 0, 4, 1 } }, "1.000", "1.25", "1.000" },
         { "SLG of 1.2345 cut after five characters", { { 0, 0, 0, 2000, 0, 1500, 969 } }, ".750", "1.234", ".750" },
         { "totals of two rows", { { 0, 0, 0, 5, 0, 2 }, { 0, 0, 0, 5, 0, 1, 0, 0, 1 } }, ".300", ".600", ".300" },
-        { "no hits", { { 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 3 } }, ".000", ".000", ".000" },
-        { "no at bats", { { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 } }, ".000", ".000", ".000" },
+        { "no hits: OBP of the walks", { { 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 3 } }, ".000", ".000", ".230" },
+        { "no hits and no walks", { { 0, 0, 0, 10 } }, ".000", ".000", ".000" },
+        { "walks without at bats: no rate", { { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 } }, ".000", ".000", ".000" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
