@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
-#include <vector>
+#include <deque>
+#include <optional>
 
 namespace host {
 
@@ -57,15 +57,26 @@ QString local_family(const std::string& name)
 
 }
 
-QFont to_qfont(const ui::Font& font)
+namespace {
+
+// A forms-layer font as it is drawn here, made once: looking a family up asks
+// the system's font configuration each time, and a window paints its few
+// fonts thousands of times.
+struct Face {
+    ui::Font font;
+    QFont qfont;
+    // Worked out on first asking, for a bold font only.
+    std::optional<bool> overstrikes;
+};
+
+Face& face_of(const ui::Font& font)
 {
-    // Looking a family up asks the system's font configuration each time, and
-    // a window paints its few fonts thousands of times: each is made once.
-    // Kept to the end of the process: fonts must not go after Qt's own globals.
-    static auto& made = *new std::vector<std::pair<ui::Font, QFont>>;
-    for (const auto& [known, qfont] : made) {
-        if (known == font)
-            return qfont;
+    // Kept to the end of the process: fonts must not go after Qt's own
+    // globals. A deque, so that a face stays where it is as others are made.
+    static auto& made = *new std::deque<Face>;
+    for (Face& face : made) {
+        if (face.font == font)
+            return face;
     }
     QFont result(local_family(font.name));
     result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * DotsPerInch / PointsPerInch))));
@@ -73,43 +84,47 @@ QFont to_qfont(const ui::Font& font)
     result.setStyleStrategy(QFont::NoAntialias);
     result.setHintingPreference(QFont::PreferFullHinting);
     result.setKerning(false);
-    made.emplace_back(font, result);
-    return result;
+    return made.emplace_back(Face { font, result, std::nullopt });
+}
+
+// The dark pixels of a few stems drawn in `face`.
+int ink_of_stems(const QFont& face)
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(face);
+    painter.setPen(Qt::black);
+    painter.drawText(2, 24, QStringLiteral("IlHn"));
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+}
+
+QFont to_qfont(const ui::Font& font)
+{
+    return face_of(font).qfont;
 }
 
 bool overstrikes(const ui::Font& font)
 {
     if (!font.bold)
         return false;
-    // Measured once a font: the ink of a few stems in the bold face against
-    // the same in the regular one.
-    static auto& known = *new std::vector<std::pair<ui::Font, bool>>;
-    for (const auto& [seen, answer] : known) {
-        if (seen == font)
-            return answer;
+    Face& face = face_of(font);
+    if (!face.overstrikes) {
+        ui::Font regular = font;
+        regular.bold = false;
+        // A bold face worth the name inks its stems a good deal more.
+        face.overstrikes = ink_of_stems(face.qfont) * 10 < ink_of_stems(to_qfont(regular)) * 12;
     }
-    const auto ink = [](const QFont& face) {
-        QImage image(64, 32, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(face);
-        painter.setPen(Qt::black);
-        painter.drawText(2, 24, QStringLiteral("IlHn"));
-        painter.end();
-        int dark = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-        }
-        return dark;
-    };
-    ui::Font regular = font;
-    regular.bold = false;
-    // A bold face worth the name inks its stems a good deal more.
-    const bool answer = ink(to_qfont(font)) * 10 < ink(to_qfont(regular)) * 12;
-    known.emplace_back(font, answer);
-    return answer;
+    return *face.overstrikes;
 }
 
 }
