@@ -48,8 +48,7 @@ struct Removal {
 };
 
 const Removal kRemovals[] {
-    { Mode::LeagueBuilding, Together::SameLeagueTeamAndName, true, "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE CAST(TEAMNAME AS TEXT) = ?",
-        &gTeamName, { field::TEAMNAME, field::LEAGUENAME }, { &gTeamName, &gLeagueName } },
+    { Mode::LeagueBuilding, Together::SameLeagueTeamAndName, true, kTeamRowsQuery, &gTeamName, { field::TEAMNAME, field::LEAGUENAME }, { &gTeamName, &gLeagueName } },
     { Mode::Coach, Together::SameLeagueTeamAndName, false, nullptr, nullptr, {}, {} },
     { Mode::Player, Together::SameLeague, false, "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM PLAYER", nullptr,
         { field::PLAYERNAME, field::PLAYERNAME }, { &gPlayerName, &gPlayerName } },

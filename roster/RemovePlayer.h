@@ -17,6 +17,11 @@ enum class RemovalOutcome {
     OnlyInPart,   // the file would carry out only part of the deletion
 };
 
+// The rows of a league team that the check for one entry left walks, one `?`
+// for the team: the rows the team's roster reads, its name compared as the
+// program reads it.
+inline constexpr const char* kTeamRowsQuery = "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE CAST(TEAMNAME AS TEXT) = ?";
+
 // Remove Player's change to the file, without what the roster window shows
 // of it. What goes is the record of `picked` and those of the other `lines`
 // (the roster on view) of the same league, team and name (Player mode: the

@@ -13,6 +13,7 @@
 
 #include "bench/support/Bench.h"
 #include "bench/support/Program.h"
+#include "data/Modes.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Host.h"
@@ -55,17 +56,16 @@ struct Case {
     const char* name;
     int mode;
     void (*open)();
-    // The queries that `open` runs, in its order; the last is the list shown.
-    std::vector<const char*> queries;
+    // The modes whose name lists `open` reads, in its order; the last is the
+    // list shown.
+    std::vector<pk::Mode> lists;
     // The name the list leaves out.
     const char* left_out;
 };
 
 const Case kCases[] {
-    { "LOADPLAYERS", 3, pk::OPENPLAYERS, { "SELECT DISTINCT PLAYERNAME FROM PLAYER;" }, "xxx" },
-    { "LOADLEAGUES", 1, pk::OPENLISTS,
-        { "SELECT DISTINCT PLAYERNAME FROM PLAYER;", "SELECT DISTINCT TEAMNAME FROM COACH;", "SELECT DISTINCT LEAGUENAME FROM BREVOLT;" },
-        "Coaches League" },
+    { "LOADPLAYERS", 3, pk::OPENPLAYERS, { pk::Mode::Player }, "xxx" },
+    { "LOADLEAGUES", 1, pk::OPENLISTS, { pk::Mode::Player, pk::Mode::Coach, pk::Mode::LeagueBuilding }, "Coaches League" },
 };
 
 // Each byte as the list compares it, its lower case.
@@ -85,7 +85,7 @@ bool less_ignoring_case(const std::string& a, const std::string& b)
 
 // The names of `sql` but `left_out` and the empty ones, through the bare
 // engine, sorted as the list sorts them.
-std::vector<std::string> sorted_names(sqlite3* handle, const char* sql, const char* left_out)
+std::vector<std::string> sorted_names(sqlite3* handle, const std::string& sql, const char* left_out)
 {
     std::vector<std::string> names;
     sqlite3_stmt* statement = bench::prepare_bare(handle, sql);
@@ -117,6 +117,10 @@ int main()
             bench::start_in_mode(driver, c.mode);
             pk::FrmSelect& tools = pk::frmSelect();
             pk::FrmSide& chooser = pk::frmSide();
+            // The program's own queries of those lists.
+            std::vector<std::string> queries;
+            for (const pk::Mode mode : c.lists)
+                queries.emplace_back(pk::mode_row(mode)->names_query);
 
             auto ours = [&] {
                 c.open();
@@ -125,9 +129,9 @@ int main()
             };
             auto bare = [&] {
                 bench::BareFile file(pk::kDatabaseFile);
-                for (std::size_t i = 0; i + 1 < c.queries.size(); ++i)
-                    bench::walk_bare_on(file.handle(), c.queries[i], {}, 1);
-                bench::g_sink += sorted_names(file.handle(), c.queries.back(), c.left_out).size();
+                for (std::size_t i = 0; i + 1 < queries.size(); ++i)
+                    bench::walk_bare_on(file.handle(), queries[i], {}, 1);
+                bench::g_sink += sorted_names(file.handle(), queries.back(), c.left_out).size();
             };
             // The chooser handed back, as its Cancel does.
             auto before = [&] {
@@ -142,7 +146,7 @@ int main()
             }
             // The bare side's work is the list ours shows.
             bench::BareFile file(pk::kDatabaseFile);
-            if (sorted_names(file.handle(), c.queries.back(), c.left_out) != chooser.cmbSelect.items()) {
+            if (sorted_names(file.handle(), queries.back(), c.left_out) != chooser.cmbSelect.items()) {
                 std::fprintf(stderr, "bench_lists: %s: the bare side's list is not the chooser's\n", c.name);
                 status = 1;
             }

@@ -46,9 +46,6 @@ pk::RosterLine line_of(const std::string& league, const std::string& team, const
     return rows->is_eof() ? pk::RosterLine {} : pk::read_line(*rows);
 }
 
-// The one-entry guard's query: the team's rows, walked to the first that the
-// roster shows.
-constexpr const char* kGuard = "SELECT LEAGUENAME, TEAMNAME, PLAYERNAME FROM BREVOLT WHERE TEAMNAME = ?;";
 
 std::string_view text_of(sqlite3_stmt* statement, int column)
 {
@@ -158,11 +155,11 @@ std::string update_sql()
     return sql + " WHERE rowid = ?;";
 }
 
-// The guard's walk: true at the first row of the team that is of the league
-// and not the placeholder.
+// The guard's walk, on the program's own query of the team's rows: true at
+// the first row of the team that is of the league and not the placeholder.
 bool one_entry_remains_bare(sqlite3* handle, const std::string& league, const std::string& team)
 {
-    sqlite3_stmt* rows = bench::prepare_bare(handle, kGuard, { team });
+    sqlite3_stmt* rows = bench::prepare_bare(handle, pk::kTeamRowsQuery, { team });
     bool remains = false;
     while (!remains && sqlite3_step(rows) == SQLITE_ROW)
         remains = text_of(rows, pk::field::PLAYERNAME) != pk::kPlaceholder && text_of(rows, pk::field::TEAMNAME) == team
