@@ -46,7 +46,6 @@ pk::RosterLine line_of(const std::string& league, const std::string& team, const
     return rows->is_eof() ? pk::RosterLine {} : pk::read_line(*rows);
 }
 
-
 std::string_view text_of(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));

@@ -55,10 +55,6 @@ QString local_family(const std::string& name)
     return requested.isEmpty() ? sans_family() : requested;
 }
 
-}
-
-namespace {
-
 // A forms-layer font as it is drawn here, made once: looking a family up asks
 // the system's font configuration each time, and a window paints its few
 // fonts thousands of times.
